@@ -1,0 +1,53 @@
+# A thin front to the presets of CMakePresets.json.
+
+JOBS ?= $(shell getconf _NPROCESSORS_ONLN)
+MAKEFLAGS += --no-print-directory
+
+BUILD_PACKAGES := g++ cmake
+TEST_PACKAGES := $(BUILD_PACKAGES) libgtest-dev libgmock-dev libbenchmark-dev libmatio-dev \
+                 libsndfile1-dev
+SOURCES = $(shell find ZEDozeva program examples tests benchmarks -name '*.h' -o -name '*.cpp')
+
+# $(call build,PRESET,TARGETS)
+build = cmake --preset $(1) --log-level=WARNING >/dev/null && \
+        cmake --build build/$(1) --parallel $(JOBS) --target $(2)
+
+.PHONY: demo test test-asan test-tsan bench format check-format clean
+
+demo:
+	@scripts/need-packages $(BUILD_PACKAGES)
+	$(call build,demo,all)
+	@mkdir -p build/demo/run
+	cd build/demo/run && ../examples/write-input && ../program/surface-module && \
+	    ../examples/show-output
+
+test:
+	@scripts/need-packages $(TEST_PACKAGES)
+	$(call build,release,all)
+	ctest --preset release --parallel $(JOBS)
+
+test-asan:
+	@scripts/need-packages $(TEST_PACKAGES)
+	$(call build,asan,all)
+	ctest --preset asan --parallel $(JOBS)
+
+test-tsan:
+	@scripts/need-packages $(TEST_PACKAGES)
+	$(call build,tsan,test-Support test-Arrays test-DataFile)
+	ctest --preset tsan --parallel $(JOBS)
+
+bench:
+	@scripts/need-packages $(TEST_PACKAGES)
+	$(call build,release,benchmarks)
+	build/release/benchmarks/benchmarks $(ARGS)
+
+format:
+	@scripts/need-packages clang-format
+	@clang-format -i $(SOURCES)
+
+check-format:
+	@scripts/need-packages clang-format
+	@clang-format --dry-run --Werror $(SOURCES)
+
+clean:
+	rm -rf build
