@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+/// \file
+/// The one way in which the library says that something went wrong. A failing operation reports a
+/// line, yields an empty or neutral value and lets the program go on; nothing is thrown.
+///
+/// Each line is appended to the error list and written to the standard error stream. Any thread may
+/// report at any time, also while static objects are constructed or destroyed.
+
+/// Reports "location: message".
+void HVErrorMessage(const std::string &location, const std::string &message);
+void HVErrorMessage(const std::string &line);
+
+/// The error list does not tell warnings from errors.
+void HVWarningMessage(const std::string &location, const std::string &message);
+
+/// Reports a bad access into an object of m, m x n or m x n x o entries.
+void HVErrorOutOfRange(const std::string &name, int i, int m);
+void HVErrorOutOfRange(const std::string &name, int i, int j, int m, int n);
+void HVErrorOutOfRange(const std::string &name, int i, int j, int k, int m, int n, int o);
+
+/// Every line reported so far, oldest first. This is the list itself, so do not read it while
+/// another thread may report.
+const std::vector<std::string> &HVErrorList();
+
+namespace HVDetail {
+
+/// The list as it is at one moment, whatever other threads do.
+std::vector<std::string> CopyOfErrorList();
+
+} // namespace HVDetail

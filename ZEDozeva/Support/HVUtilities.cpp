@@ -1,0 +1,20 @@
+#include <ZEDozeva/Support/HVUtilities.h>
+
+#include <cstdio>
+
+std::string HVInt2String(int number)
+{
+    return std::to_string(number);
+}
+
+std::string HVFloat2StringShort(double number)
+{
+    char text[20];
+    std::snprintf(text, sizeof text, "%g", number);
+    return text;
+}
+
+std::string HVDetail::Quoted(const std::string &text)
+{
+    return '"' + text + '"';
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+std::string HVInt2String(int number);
+
+/// At most six significant digits, as "%g" prints them.
+std::string HVFloat2StringShort(double number);
+
+namespace HVDetail {
+
+/// The text between double quotes, as messages show names.
+std::string Quoted(const std::string &text);
+
+} // namespace HVDetail
