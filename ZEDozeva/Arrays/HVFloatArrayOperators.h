@@ -1,0 +1,4 @@
+#pragma once
+
+#include <ZEDozeva/Arrays/HVArrayOperators.h>
+#include <ZEDozeva/Arrays/HVFloatArray.h>
