@@ -1,0 +1,38 @@
+#pragma once
+
+#include <ZEDozeva/DataFile/HVAnyArray.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+/// \file
+/// The pieces from which every storage builds the listing of its `printInfo`.
+
+namespace HVDetail {
+
+/// The type column, six characters wide.
+inline constexpr PerElementType<const char *> kTypeTags{"double", " float", "   int", " short",
+                                                        "UShort", "  char", " UChar"};
+inline constexpr const char *kStringTag = "string";
+inline constexpr const char *kUnknownTag = "??????";
+
+std::string ListingLine(const std::string &name, const char *tag, const std::string &summary);
+
+/// The text in quotes. A long one is cut short and shown with `storedLength`.
+std::string TextSummary(const std::string &text, std::int64_t storedLength);
+
+/// The sizes of an array. `number` is asked for the value if there is only one.
+std::string ArraySummary(int m, int n, int o, const std::function<double()> &number);
+
+/// What is shown of a listing of 400 lines or more.
+struct Abridgement {
+    int head = 390;
+    int tail = 10;
+    const char *noun = " entries.";
+};
+
+void PrintListing(int ruleWidth, const std::string &heading, const std::vector<std::string> &lines,
+                  const Abridgement &abridgement = {});
+
+} // namespace HVDetail
