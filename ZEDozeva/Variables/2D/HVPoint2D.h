@@ -1,0 +1,19 @@
+#pragma once
+
+#include <ZEDozeva/DataFile/HVDataStorage.h>
+
+class HVPoint2D {
+public:
+    HVPoint2D() = default;
+    HVPoint2D(double x, double y) : x(x), y(y) {}
+
+    bool operator!=(const HVPoint2D &other) const { return x != other.x || y != other.y; }
+    void pinfo() const;
+
+    double x = 0;
+    double y = 0;
+};
+
+void Read(const HVDataStorage &storage, const std::string &name, HVPoint2D &point);
+void Write(HVDataStorage &storage, const std::string &name, const HVPoint2D &point);
+void WriteOne(HVDataStorage &storage, const std::string &name, const HVPoint2D &point);
