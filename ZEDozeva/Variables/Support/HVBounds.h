@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <limits>
 
 namespace HVDetail {
@@ -18,18 +19,27 @@ struct Bounds {
         greatest.fill(-kInfinity);
     }
 
-    /// Takes the point only if all of its `axes` coordinates are finite.
-    void AddIfFinite(const T *point)
+    /// A NaN is passed over on its own axis; infinities count.
+    void Add(const T *point)
     {
-        if (!std::all_of(point, point + axes, [](T value) { return std::isfinite(value); }))
-            return;
         for (std::size_t axis = 0; axis < axes; ++axis) {
             least[axis] = std::min(least[axis], point[axis]);
             greatest[axis] = std::max(greatest[axis], point[axis]);
         }
     }
 
-    bool IsEmpty() const { return least[0] > greatest[0]; }
+    /// Takes the point only if all of its `axes` coordinates are finite.
+    void AddIfFinite(const T *point)
+    {
+        if (std::all_of(point, point + axes, [](T value) { return std::isfinite(value); }))
+            Add(point);
+    }
+
+    /// Whether some axis has had no number.
+    bool IsEmpty() const
+    {
+        return !std::equal(least.begin(), least.end(), greatest.begin(), std::less_equal());
+    }
 
     std::array<T, axes> least;
     std::array<T, axes> greatest;
