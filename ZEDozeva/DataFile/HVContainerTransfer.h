@@ -1,0 +1,25 @@
+#pragma once
+
+#include <ZEDozeva/DataFile/HVDataContainerEntry.h>
+#include <ZEDozeva/DataFile/HVWire.h>
+
+/// \file
+/// The bytes in which a container sends its content. Numbers are in the sender's byte order.
+///
+///     transfer:  "HVDataContainerStart", count, entries in name order
+///     entry:     name length, name, type, value
+///     value:     text length, text      for a string
+///                m, n, o, elements      for every other type
+
+namespace HVDetail {
+
+/// Reports and gives false if the sink fails, after which the stream is of no further use. An entry
+/// that no receiver would take, such as one without a name, is reported and left out.
+bool WriteTransfer(const ByteSink &sink, const ContainerContent &content);
+
+/// Adds the entries of one transfer in either byte order, and takes no byte that follows it. A
+/// transfer that is malformed or cut short gives false and keeps the entries that were complete. It
+/// is reported, unless the source ended before the count.
+bool ReadTransfer(const ByteSource &source, ContainerContent &content);
+
+} // namespace HVDetail

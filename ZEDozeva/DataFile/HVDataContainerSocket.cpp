@@ -1,0 +1,115 @@
+// The members of HVDataContainer that make and use its connection.
+
+#include <ZEDozeva/DataFile/HVContainerTransfer.h>
+#include <ZEDozeva/DataFile/HVDataContainer.h>
+#include <ZEDozeva/DataFile/HVDataContainerStorage.h>
+
+using namespace HVDetail;
+
+namespace {
+
+SharedSocket ClientOrReport(const Endpoint &endpoint)
+{
+    SharedSocket client = endpoint.Client();
+    if (!client)
+        HVErrorMessage("HVDataContainer::SocketNumber", "No client connected.");
+    return client;
+}
+
+} // namespace
+
+bool HVDataContainer::RegisterSocket(const std::string &path)
+{
+    return storage->endpoint.Listen(path);
+}
+
+bool HVDataContainer::RegisterSocket(unsigned short port, const std::string &greeting,
+                                     const std::string &password)
+{
+    return storage->endpoint.Listen(port, {greeting, password});
+}
+
+bool HVDataContainer::WaitForClient()
+{
+    return storage->endpoint.WaitForClient();
+}
+
+bool HVDataContainer::ConnectToServerSocket(const std::string &path)
+{
+    return storage->endpoint.Connect(path);
+}
+
+bool HVDataContainer::ClientConnected() const
+{
+    return storage->endpoint.Client() != nullptr;
+}
+
+int HVDataContainer::SocketNumber() const
+{
+    if (const SharedSocket client = ClientOrReport(storage->endpoint))
+        return client->Descriptor();
+    return storage->endpoint.ClientWasDropped() ? 0 : -1;
+}
+
+unsigned long HVDataContainer::ReadFromStream(void *buffer, unsigned long count)
+{
+    const SharedSocket client = ClientOrReport(storage->endpoint);
+    if (!client)
+        return 0;
+    storage->currentlyReading = true;
+    const std::size_t arrived = client->Read({static_cast<std::byte *>(buffer), count});
+    storage->currentlyReading = false;
+    return arrived;
+}
+
+bool HVDataContainer::WriteIntoSocket()
+{
+    const SharedSocket client = storage->endpoint.Client();
+    if (!client)
+        return false;
+    const std::scoped_lock lock(AccessLock());
+    if (!WriteTransfer([&](auto bytes) { return client->Write(bytes); }, storage->content))
+        ClientFailed();
+    return ClientConnected();
+}
+
+bool HVDataContainer::ReadFromSocket()
+{
+    const SharedSocket client = ClientOrReport(storage->endpoint);
+    if (!client)
+        return false;
+    const std::scoped_lock lock(AccessLock());
+    storage->currentlyReading = true;
+    const bool whole = ReadTransfer(BytesFrom(*client), storage->content);
+    storage->currentlyReading = false;
+    return whole;
+}
+
+void HVDataContainer::TerminateCommunication()
+{
+    const std::scoped_lock lock(AccessLock());
+    const SharedSocket client = storage->endpoint.Client();
+    if (!client || !client->Write("Terminate"))
+        HVErrorMessage("HVDataContainer::TerminateCommunication",
+                       "Could not terminate connection properly.");
+}
+
+void HVDataContainer::ClientFailed()
+{
+    storage->endpoint.DropClient();
+}
+
+bool HVDataContainer::WaitingForClient() const
+{
+    return storage->endpoint.WaitingForClient();
+}
+
+bool HVDataContainer::CurrentlyReading() const
+{
+    return storage->currentlyReading;
+}
+
+void HVDataContainer::ForceQuit()
+{
+    storage->endpoint.Quit();
+}

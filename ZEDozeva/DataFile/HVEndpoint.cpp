@@ -1,0 +1,192 @@
+#include <ZEDozeva/DataFile/HVEndpoint.h>
+#include <ZEDozeva/DataFile/HVWire.h>
+#include <ZEDozeva/Support/HVPrint.h>
+
+#include <unistd.h>
+
+namespace HVDetail {
+
+namespace {
+
+constexpr int kLongestPassword = 10000;
+constexpr int kAccepted = 1;
+
+constexpr const char *kRegistering = "HVDataContainer::RegisterSocket";
+constexpr const char *kWaiting = "HVDataContainer::WaitForClient";
+
+bool Fail(const char *location, const char *message)
+{
+    HVErrorMessage(location, message);
+    return false;
+}
+
+bool PathFits(const std::string &path, const char *location)
+{
+    return path.size() <= kLongestSocketPath || Fail(location, "Invalid socket name (too long)");
+}
+
+SharedSocket ConnectTo(const SocketAddress &address, const char *location)
+{
+    Socket socket = Socket::Open(address.Family());
+    if (socket.IsOpen() && socket.Connect(address))
+        return std::make_shared<Socket>(std::move(socket));
+    HVErrorMessage(location, socket.IsOpen() ? "Error connecting." : "Could not create socket.");
+    return nullptr;
+}
+
+void ShutDownAndForget(SharedSocket &socket)
+{
+    if (socket)
+        socket->Shutdown();
+    socket = nullptr;
+}
+
+/// Takes the same time wherever the two differ.
+bool IsPassword(const std::string &answer, const std::string &password)
+{
+    volatile int difference = answer.size() != password.size();
+    for (std::size_t i = 0; i < answer.size(); ++i)
+        difference = difference | (answer[i] ^ password[std::min(i, password.size())]);
+    return difference == 0;
+}
+
+bool LogsIn(const Socket &socket, const Endpoint::Login &login)
+{
+    if (!socket.Write(WireText(login.greeting)))
+        return false;
+    const std::optional<int> length = ReadWireInteger(BytesFrom(socket));
+    if (!length || *length < 0 || *length > kLongestPassword)
+        return false;
+    const std::optional<std::string> answer = ReadWireBytes(BytesFrom(socket), *length);
+    return answer && (IsPassword(*answer, login.password) || Fail(kWaiting, "Invalid Password"));
+}
+
+} // namespace
+
+bool Endpoint::Listen(const std::string &path)
+{
+    return PathFits(path, kRegistering) &&
+           Listen(SocketAddress::Local(path), "Error when binding a socket", path, std::nullopt);
+}
+
+bool Endpoint::Listen(std::uint16_t port, const Login &newLogin)
+{
+    if (port == 0)
+        return Fail(kRegistering, "Invalid port number (0)");
+    return Listen(SocketAddress::AnyInterface(port), "Error when binding a socket to a port", "",
+                  newLogin);
+}
+
+bool Endpoint::Listen(const SocketAddress &address, const char *failure, const std::string &path,
+                      const std::optional<Login> &newLogin)
+{
+    Socket socket = Socket::Open(address.Family());
+    if (!socket.IsOpen())
+        return Fail(kRegistering, "Failed to create socket.");
+    if (!socket.Listen(address))
+        return Fail(kRegistering, failure);
+
+    std::error_code ignored;
+    std::filesystem::path file = path.empty() ? "" : std::filesystem::absolute(path, ignored);
+    const std::scoped_lock lock(mutex);
+    if (file != socketPath)
+        RemoveSocketFile();
+    socketPath = std::move(file);
+    listenSocket = std::make_shared<Socket>(std::move(socket));
+    login = newLogin;
+    return true;
+}
+
+bool Endpoint::WaitForClient()
+{
+    std::unique_lock lock(mutex);
+    const SharedSocket listener = listenSocket;
+    const std::optional<Login> demanded = login;
+
+    while (!quitRequested) {
+        waitingForClient = true;
+        lock.unlock();
+        const auto socket = std::make_shared<Socket>(listener ? listener->Accept() : Socket());
+        lock.lock();
+        waitingForClient = false;
+        if (quitRequested)
+            return false;
+        if (!socket->IsOpen())
+            return demanded ? false : Fail(kWaiting, "Connection failed.");
+
+        applicant = socket;
+        lock.unlock();
+        const bool admitted = !demanded || LogsIn(*socket, *demanded);
+        lock.lock();
+        if (!admitted || quitRequested) {
+            ShutDownAndForget(applicant);
+            continue;
+        }
+
+        clientSocket = std::exchange(applicant, nullptr);
+        lock.unlock();
+        if (demanded && !socket->Write(WireInteger(kAccepted)))
+            HVErrorMessage(kWaiting, "Failed at writing to socket");
+        return true;
+    }
+    return false;
+}
+
+bool Endpoint::Connect(const std::string &path)
+{
+    constexpr const char *kLocation = "HVDataContainer::ConnectToServerSocket";
+    if (!PathFits(path, kLocation))
+        return false;
+    const SharedSocket socket = ConnectTo(SocketAddress::Local(path), kLocation);
+    if (!socket)
+        return false;
+    const std::scoped_lock lock(mutex);
+    clientSocket = socket;
+    return true;
+}
+
+SharedSocket Endpoint::Listener() const
+{
+    const std::scoped_lock lock(mutex);
+    return listenSocket;
+}
+
+SharedSocket Endpoint::Client() const
+{
+    const std::scoped_lock lock(mutex);
+    return clientSocket;
+}
+
+void Endpoint::DropClient()
+{
+    const std::scoped_lock lock(mutex);
+    ShutDownAndForget(clientSocket);
+    clientWasDropped = true;
+}
+
+void Endpoint::Quit()
+{
+    const std::scoped_lock lock(mutex);
+    quitRequested = true;
+    if (const int result = listenSocket ? listenSocket->Shutdown() : 0; result != 0) {
+        // Not every platform can shut a listener down. There it takes a client to end the wait.
+        if (waitingForClient)
+            ConnectTo(listenSocket->OwnAddress(), "HVDataContainer::ForceQuit");
+        PrintLine("error = ", result);
+    }
+    listenSocket = nullptr;
+    if (clientSocket)
+        clientWasDropped = true;
+    ShutDownAndForget(applicant);
+    ShutDownAndForget(clientSocket);
+    RemoveSocketFile();
+}
+
+void Endpoint::RemoveSocketFile()
+{
+    if (!socketPath.empty())
+        unlink(socketPath.c_str());
+    socketPath.clear();
+}
+
+} // namespace HVDetail

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <ZEDozeva/DataFile/HVAnyArray.h>
+
+#include <string>
+
+/// \file
+/// The fields of which every message to and from the host is made: 32-bit integers in the sender's
+/// byte order, and texts without a terminator.
+
+namespace HVDetail {
+
+class Socket;
+
+/// Takes all of the bytes that it is given, or returns false.
+using ByteSink = std::function<bool(std::span<const std::byte>)>;
+
+/// The socket must outlive the source.
+ByteSource BytesFrom(const Socket &socket);
+
+std::string WireInteger(int number);
+/// The length of the text, then its characters.
+std::string WireText(const std::string &text);
+
+/// Nothing if the source ends first.
+std::optional<int> ReadWireInteger(const ByteSource &source, bool swap = false);
+
+/// Nothing if the source or the memory ends first. The text grows as its bytes arrive, so a peer
+/// gains nothing by announcing a huge one.
+std::optional<std::string> ReadWireBytes(const ByteSource &source, std::size_t count);
+
+} // namespace HVDetail
