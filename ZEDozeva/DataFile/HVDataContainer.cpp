@@ -54,8 +54,7 @@ std::string SummaryOf(const HVDataContainerEntry &entry)
 
 } // namespace
 
-HVDataContainer::HVDataContainer() : storage(std::make_shared<HVDataContainerStorage>())
-{}
+HVDataContainer::HVDataContainer() : storage(std::make_shared<HVDataContainerStorage>()) {}
 
 HVMutablePointer<HVDataStorage> HVDataContainer::AsPointer() const
 {

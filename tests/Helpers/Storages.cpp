@@ -1,5 +1,7 @@
 #include "Helpers/Storages.h"
 
+#include <ZEDozeva/DataFile/HVDataContainer.h>
+
 #include "Helpers/Files.h"
 
 using namespace HVDetail;
@@ -91,6 +93,13 @@ void ForEachStorage(const std::function<void(HVDataStorage &)> &write,
     Recorder recorder;
     write(recorder);
     read(recorder);
+
+    {
+        SCOPED_TRACE("container");
+        HVDataContainer container;
+        write(container);
+        read(container);
+    }
 }
 
 void ExpectSameEntries(const SavedForm &actual, const SavedForm &expected)
