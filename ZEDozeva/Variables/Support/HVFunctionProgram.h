@@ -1,0 +1,61 @@
+#pragma once
+
+#include <ZEDozeva/Variables/Support/HVFunctionTable.h>
+
+#include <functional>
+#include <vector>
+
+namespace HVDetail {
+
+/// A tree laid out as a straight run of steps, which needs neither recursion nor allocation.
+///
+/// The steps work on a row of slots. Each finds its operands side by side from slot `at` on, and
+/// leaves its result there; a sequence takes one slot for each value. The lengths of sequences, and
+/// with them all that can go wrong, are known before any value is.
+struct FunctionProgram {
+    enum class Action : unsigned char {
+        Number,
+        Argument,
+        Sum,
+        Difference,
+        Product,
+        Quotient,
+        Power, ///< the exponent comes first
+        OfValue,
+        OfSequence,
+        Call,
+        SequenceWithSequence,
+        SequenceWithValue,
+        ValueWithSequence, ///< the sequence comes first all the same
+        Report,
+    };
+
+    struct Step {
+        Action action;
+        int at = 0;
+        int index = 0;  ///< of the argument, the sub-function or the report
+        int length = 0; ///< of the sequence
+        LeafType arithmetic = LeafType::Sum;
+        double number = 0;
+        const FunctionRow *function = nullptr;
+    };
+
+    /// For the value of the root.
+    static FunctionProgram Of(const HVFunctionStorage &storage);
+    /// For the value, or the sequence, of any leaf whose operands are in `storage`.
+    static FunctionProgram Of(const HVFunctionStorage &storage, const HVFunctionLeaf &top,
+                              bool asSequence);
+
+    /// Needs `slotCount` slots, and leaves the result in the first `resultLength` of them.
+    void Run(const double *arguments, double *slots) const;
+    /// The same for a single value, with slots of its own.
+    double Run(const double *arguments) const;
+
+    std::vector<Step> steps;
+    std::vector<std::function<void()>> reports;
+    std::vector<FunctionProgram> subFunctions;
+    int slotCount = 1;
+    int resultLength = 1;
+};
+
+} // namespace HVDetail

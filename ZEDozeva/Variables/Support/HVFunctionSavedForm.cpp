@@ -1,0 +1,170 @@
+#include <ZEDozeva/Support/HVUtilities.h>
+#include <ZEDozeva/Variables/Support/HVFunctionSurvey.h>
+#include <ZEDozeva/Variables/Support/HVFunctionTable.h>
+
+#include <array>
+
+using namespace HVDetail;
+
+// Under the name N an expression saves its sub-functions, its unknowns and its lists, each as a
+// count (N_fC, N_uC, N_lC) and numbered entries (N_f1, N_u1, N_l1, ...), and then under N itself
+// one column of numbers for each leaf.
+
+namespace {
+
+constexpr int kLeafRows = 8;
+constexpr const char *kBadLeaf = "Invalid format - invalid leaf reference.";
+
+std::array<double, kLeafRows> ColumnOf(const HVFunctionLeaf &leaf)
+{
+    const auto real = [](auto code) -> double { return static_cast<int>(code); };
+    return {real(leaf.type),
+            leaf.value,
+            real(leaf.listIndex),
+            real(leaf.constantIndex),
+            real(leaf.subFunctionIndex),
+            real(leaf.left),
+            real(leaf.right),
+            real(RowOf(leaf.functionName).savedCode)};
+}
+
+HVFunctionLeaf LeafOf(const double *column)
+{
+    const auto whole = [column](int row) { return ConvertValue<int>(column[row]); };
+    return {.type = static_cast<LeafType>(whole(0)),
+            .value = column[1],
+            .listIndex = whole(2),
+            .constantIndex = whole(3),
+            .subFunctionIndex = whole(4),
+            .left = whole(5),
+            .right = whole(6),
+            .functionName = RowSavedAs(whole(7)).name};
+}
+
+template <class Entry>
+void WriteNumbered(HVDataStorage &storage, const std::string &prefix, int count, Entry entry)
+{
+    storage.Save(count, prefix + "C");
+    for (int i = 0; i < count; ++i)
+        Write(storage, prefix + HVInt2String(i + 1), entry(i));
+}
+
+/// False if the count promises entries that the storage does not hold.
+template <class T, class ReadEntry>
+bool ReadNumbered(const HVDataStorage &storage, const std::string &prefix, HVList<T> &list,
+                  ReadEntry read)
+{
+    const int count = storage.ReadInt(prefix + "C");
+    std::vector<T> entries;
+    for (int i = 0; i < count; ++i) {
+        const std::string name = prefix + HVInt2String(i + 1);
+        if (!storage.Contains(name))
+            return false;
+        entries.push_back(read(storage, name));
+    }
+    list = ListOf(entries);
+    return count >= 0;
+}
+
+bool HasValidOperands(const HVFunctionLeaf &leaf, int position, int leafCount)
+{
+    const auto follows = [&](int operand) { return position < operand && operand < leafCount; };
+    switch (OperandCount(leaf.type)) {
+    case 0:
+        return leaf.type == LeafType::List || leaf.left == 0;
+    case 1:
+        return follows(leaf.left) && leaf.right >= 0;
+    default:
+        return follows(leaf.left) && follows(leaf.right) && leaf.left != leaf.right;
+    }
+}
+
+const char *FaultOfLeaf(const HVFunctionStorage &tree, int position)
+{
+    const HVFunctionLeaf leaf = tree.leaves(position);
+    // A leaf that has no use for an index saves 0, also when there is nothing to index.
+    const auto isBad = [&](LeafType user, int index, int count) {
+        return index < 0 || (index >= count && (count > 0 || leaf.type == user));
+    };
+    if (isBad(LeafType::List, leaf.listIndex, tree.lists.Length()))
+        return "Invalid format, referencing a list that isn't saved.";
+    if (isBad(LeafType::Unknown, leaf.constantIndex, tree.constantNames.Length()))
+        return "Invalid format, referencing a constant that isn't saved.";
+    if (isBad(LeafType::SubFunction, leaf.subFunctionIndex, tree.HowManySubFunctions()))
+        return "Invalid format, referencing a sub function that has not been saved.";
+    return HasValidOperands(leaf, position, tree.leaves.Length()) ? nullptr : kBadLeaf;
+}
+
+/// What is wrong with a tree that was read, or null.
+const char *FaultOf(const HVFunctionStorage &tree)
+{
+    for (int position = 0; position < tree.leaves.Length(); ++position)
+        if (const char *fault = FaultOfLeaf(tree, position))
+            return fault;
+    for (const HVIntArray &list : tree.lists)
+        for (const int position : list)
+            if (!HasEntry(tree.leaves, position))
+                return kBadLeaf;
+    return FunctionSurvey(tree).Fault();
+}
+
+HVFunction Refused(const char *fault)
+{
+    HVErrorMessage("Read(file,name,expression)", fault);
+    return {};
+}
+
+/// Nothing if the leaf array has the wrong shape. `nesting` is 0 for all but sub-functions.
+std::optional<HVFunction> ReadNested(const HVDataStorage &storage, const std::string &name,
+                                     int nesting)
+{
+    const HVDoubleArray columns = storage.ReadDoubleArray(name);
+    if (columns.IsEmpty())
+        return HVFunction();
+    if (nesting == HVFunctionStorage::kDeepestNesting && storage.ReadInt(name + "_fC") > 0)
+        return Refused("Invalid format - sub functions are nested too deeply.");
+
+    const auto readSubFunction = [nesting](const HVDataStorage &from, const std::string &entry) {
+        return ReadNested(from, entry, nesting + 1).value_or(HVFunction());
+    };
+    HVFunctionStorage tree;
+    HVList<HVFunction> subFunctions;
+    if (!ReadNumbered(storage, name + "_u", tree.constantNames, ReadAs<std::string>) ||
+        !ReadNumbered(storage, name + "_l", tree.lists, ReadAs<HVIntArray>) ||
+        !ReadNumbered(storage, name + "_f", subFunctions, readSubFunction))
+        return Refused("Invalid format - a count does not match the saved entries.");
+    tree.SetSubFunctions(subFunctions.Pointer(), subFunctions.Length());
+
+    if (!HasShape(columns, kLeafRows, columns.n())) {
+        HVErrorMessage("Read(storage,name,function)", "Invalid array size.");
+        return std::nullopt;
+    }
+    HVMutableList<HVFunctionLeaf> leaves(columns.n());
+    for (int position = 0; position < leaves.Length(); ++position)
+        leaves(position) = LeafOf(columns.Pointer() + position * kLeafRows);
+    tree.leaves = leaves;
+
+    const char *fault = FaultOf(tree);
+    return fault ? Refused(fault) : Wrapped(std::move(tree));
+}
+
+} // namespace
+
+void Read(const HVDataStorage &storage, const std::string &name, HVFunction &function)
+{
+    function = ReadNested(storage, name, 0).value_or(function);
+}
+
+void Write(HVDataStorage &storage, const std::string &name, const HVFunction &function)
+{
+    const HVFunctionStorage &tree = *function.Content();
+    WriteNumbered(storage, name + "_f", tree.HowManySubFunctions(),
+                  [&](int i) { return tree.SubFunction(i); });
+    WriteNumbered(storage, name + "_u", tree.constantNames.Length(), tree.constantNames);
+    WriteNumbered(storage, name + "_l", tree.lists.Length(), tree.lists);
+
+    HVMutableDoubleArray columns(kLeafRows, tree.leaves.Length());
+    for (int position = 0; position < columns.n(); ++position)
+        std::copy_n(ColumnOf(tree.leaves(position)).begin(), kLeafRows, &columns(0, position));
+    Write(storage, name, columns);
+}

@@ -1,0 +1,224 @@
+#include "Expressions.h"
+
+#include <sstream>
+
+using namespace Expressions;
+using HVDetail::ReadAs;
+
+namespace {
+
+const std::string kLocation = "Read(file,name,expression): ";
+
+/// What reading "v" reports, having checked that it gives the empty expression.
+Lines Refusal(const HVDataStorage &storage)
+{
+    HVFunction f = x;
+    const Lines reports = ReportsOf([&] { Read(storage, "v", f); });
+    EXPECT_TRUE(f.Content()->leaves.IsEmpty());
+    return reports;
+}
+
+Recorder Saved(const HVFunction &f)
+{
+    Recorder storage;
+    Write(storage, "v", f);
+    return storage;
+}
+
+/// The saved form with one number of the leaf array replaced.
+Recorder Damaged(const HVFunction &f, int leaf, int row, double number)
+{
+    Recorder storage = Saved(f);
+    HVMutableDoubleArray columns = storage.ReadDoubleArray("v").Copy();
+    columns(row, leaf) = number;
+    Write(storage, "v", columns);
+    return storage;
+}
+
+enum Row { kType, kValue, kList, kConstant, kSubFunction, kLeft, kRight, kCode };
+
+TEST(FunctionSavedForm, OfABuiltExpression)
+{
+    const Recorder storage = Saved(sin(x) + 2);
+    EXPECT_EQ(storage.Log(),
+              (Lines{"v_fC int 1", "v_uC int 1", "v_u1 \"x\"", "v_lC int 1", "v double 8x4"}));
+    EXPECT_EQ(storage.ReadInt("v_fC"), 0);
+    EXPECT_EQ(storage.ReadInt("v_uC"), 1);
+    EXPECT_EQ(storage.ReadInt("v_lC"), 0);
+    EXPECT_EQ(storage.ReadDoubleArray("v"), Matrix<double>({{3, 0, 0, 0, 0, 1, 3, 0},
+                                                            {8, 0, 0, 0, 0, 2, 0, 2},
+                                                            {2, 0, 0, 0, 0, 0, 0, 0},
+                                                            {0, 2, 0, 0, 0, 0, 0, 0}}));
+    EXPECT_EQ(ReadAs<HVFunction>(storage, "v").StringVersion(), "sin(x) + 2");
+}
+
+TEST(FunctionSavedForm, OfAList)
+{
+    Recorder storage;
+    storage.Save(0, "v_fC");
+    storage.Save(2, "v_uC");
+    storage.Save("x", "v_u1");
+    storage.Save("y", "v_u2");
+    storage.Save(1, "v_lC");
+    storage.Save(Vector<int>({2, 3}), "v_l1");
+    storage.Save(Matrix<double>({{8, 0, 0, 0, 0, 1, 0, 22},
+                                 {1, 0, 0, 0, 0, 0, 0, 0},
+                                 {2, 0, 0, 0, 0, 0, 0, 0},
+                                 {2, 0, 0, 1, 0, 0, 0, 0}}),
+                 "v");
+
+    const auto f = ReadAs<HVFunction>(storage, "v");
+    EXPECT_EQ(f.StringVersion(), "min(x,y)");
+    EXPECT_EQ(At(f, {3, 1}), 1);
+    EXPECT_EQ(EntriesOf(f), storage.Log());
+    EXPECT_EQ(Saved(f).ReadDoubleArray("v"), storage.ReadDoubleArray("v"));
+    ExpectRoundTrip(f);
+}
+
+TEST(FunctionSavedForm, OfSubFunctionsAndOfNothing)
+{
+    const HVFunction f = Call(sin(HVFunction::Constant("t")), x) + 2;
+    EXPECT_EQ(f.StringVersion(), "f1(x) + 2 {f1(t) = sin(t)} ");
+    EXPECT_EQ(EntriesOf(f), (Lines{"v_fC int 1", "v_f1_fC int 1", "v_f1_uC int 1", "v_f1_u1 \"t\"",
+                                   "v_f1_lC int 1", "v_f1 double 8x2", "v_uC int 1", "v_u1 \"x\"",
+                                   "v_lC int 1", "v double 8x4"}));
+    EXPECT_EQ(EntriesOf(HVFunction()),
+              (Lines{"v_fC int 1", "v_uC int 1", "v_lC int 1", "v double 0"}));
+    for (const HVFunction &saved : {Call(f * f, List({})), Call({}, x < y), HVFunction()})
+        ExpectRoundTrip(saved);
+}
+
+TEST(FunctionSavedForm, NumbersTheFunctionsInItsOwnWay)
+{
+    std::istringstream names("abs sin cos asin acos tan atan sinh cosh tanh sqrt gamma loggamma "
+                             "exp log log10 erfc floor ceil round fact min max norm signswitch "
+                             "erf angle j0 j1 jn y0 y1 yn mod sinc rect tri H sgn");
+    for (int code = 1; code <= 40; ++code) {
+        std::string name;
+        names >> name;
+        const auto f = ReadAs<HVFunction>(Damaged(sin(x), 0, kCode, code), "v");
+        EXPECT_EQ(f.StringVersion(), name + "(x)");
+        EXPECT_EQ(Saved(f).ReadDoubleArray("v")(kCode, 0), code % 40);
+    }
+}
+
+TEST(FunctionSavedForm, ABadLeafIsRefused)
+{
+    const std::string list = "Invalid format, referencing a list that isn't saved.";
+    const std::string constant = "Invalid format, referencing a constant that isn't saved.";
+    const std::string sub = "Invalid format, referencing a sub function that has not been saved.";
+    const std::string operand = "Invalid format - invalid leaf reference.";
+    const HVFunction f = sin(x) + 2;
+    const HVFunction number = HVFunction::Value(1);
+
+    const std::tuple<HVFunction, int, Row, double, std::string> cases[] = {
+        {f, 3, kList, -1, list},
+        {List({1}), 1, kList, 1, list},
+        {f, 3, kType, 1, list},
+        {f, 0, kConstant, 1, constant},
+        {f, 2, kConstant, kNaN, constant},
+        {number, 0, kType, 2, constant},
+        {f, 1, kType, 9, sub},
+        {Call(x, x), 0, kSubFunction, 1, sub},
+        {f, 1, kLeft, 1, operand},
+        {f, 1, kRight, -1, operand},
+        {f, 0, kRight, 1, operand},
+        {f, 3, kLeft, 1, operand},
+        {f, 0, kRight, 4, operand},
+        {f, 1, kLeft, 1e300, operand},
+    };
+    for (const auto &[saved, leaf, row, value, message] : cases)
+        EXPECT_EQ(Refusal(Damaged(saved, leaf, row, value)), Lines{kLocation + message})
+            << "leaf " << leaf << ", row " << row;
+
+    for (const double entry : {-1, 1})
+        EXPECT_EQ(Refusal(Saved(Tree({{.type = LeafType::List}}, {}, {Vector<int>({entry})}))),
+                  Lines{kLocation + operand});
+}
+
+TEST(FunctionSavedForm, FieldsThatALeafDoesNotUseMayHoldAnything)
+{
+    for (const Row row : {kList, kConstant, kSubFunction, kRight})
+        EXPECT_EQ(At(1 + ReadAs<HVFunction>(Damaged(HVFunction::Value(2), 0, row, INT_MAX), "v")),
+                  3);
+    const auto list = ReadAs<HVFunction>(Damaged(List({2}), 0, kLeft, INT_MAX), "v");
+    EXPECT_EQ(At(Apply(FunctionName::Max, list)), 2);
+}
+
+TEST(FunctionSavedForm, ALeafOfAnUnknownTypeIsKept)
+{
+    const auto f = ReadAs<HVFunction>(Damaged(x + 2, 2, kType, 18), "v");
+    EXPECT_EQ(
+        ReportsOf([&] {
+            EXPECT_EQ(At(f, {3}), 3);
+            EXPECT_EQ(f.StringVersion(), "x + (not done)");
+        }),
+        (Lines{"HVFunctionLeaf::Evaluate: Not supported yet", "stream << function: Not done"}));
+}
+
+TEST(FunctionSavedForm, ALeafArrayOfTheWrongShapeLeavesTheTargetAlone)
+{
+    for (const HVDoubleArray &columns : {Counting<double>(7, 2), Counting<double>(8, 1, 2)}) {
+        Recorder storage = Saved(x);
+        Write(storage, "v", columns);
+        HVFunction f = y;
+        EXPECT_EQ(ReportsOf([&] { Read(storage, "v", f); }),
+                  Lines{"Read(storage,name,function): Invalid array size."});
+        EXPECT_EQ(f.StringVersion(), "y");
+    }
+}
+
+TEST(FunctionSavedForm, ACountWithoutItsEntriesIsRefused)
+{
+    for (const char *name : {"v_uC", "v_lC", "v_fC"}) {
+        for (const int count : {-1, 2, INT_MAX}) {
+            Recorder storage = Saved(Call(x, x * List({1})));
+            storage.Save(count, name);
+            EXPECT_EQ(
+                Refusal(storage),
+                Lines{kLocation + "Invalid format - a count does not match the saved entries."});
+        }
+    }
+}
+
+TEST(FunctionSavedForm, AListMayLeadBackwardButNotToItself)
+{
+    const Leaves leaves{{.type = LeafType::Sum, .left = 1, .right = 2},
+                        {.value = 4},
+                        {.type = LeafType::Function, .left = 3, .functionName = FunctionName::Max},
+                        {.type = LeafType::List}};
+    EXPECT_EQ(At(ReadAs<HVFunction>(Saved(Tree(leaves, {}, {Vector<int>({1, 1})})), "v")), 8);
+    for (const double entry : {0, 2, 3})
+        EXPECT_EQ(Refusal(Saved(Tree(leaves, {}, {Vector<int>({1, entry})}))),
+                  Lines{kLocation + "Invalid format - a leaf leads back to itself."});
+}
+
+TEST(FunctionSavedForm, SharingIsLegalUntilItTakesTooLong)
+{
+    EXPECT_EQ(At(ReadAs<HVFunction>(Saved(SharedSums(20)), "v")), 17711);
+
+    const Lines tooOften{kLocation + "Invalid format - operands are shared too often."};
+    EXPECT_EQ(Refusal(Saved(SharedSums(100))), tooOften);
+
+    const HVFunction costly = Call(SharedSums(28), x); // within bounds alone
+    EXPECT_EQ(Refusal(Saved(costly + costly + costly + costly)), tooOften);
+    const HVFunctionLeaf call{.type = LeafType::SubFunction, .left = 3};
+    const Leaves twice{{.type = LeafType::Sum, .left = 1, .right = 2}, call, call, {}};
+    EXPECT_EQ(Refusal(Saved(Tree(twice, {}, {}, {Tree(twice, {}, {}, {costly})}))), tooOften);
+}
+
+TEST(FunctionSavedForm, ASubFunctionThatLiesTooDeepIsLeftEmpty)
+{
+    Recorder storage;
+    std::string name = "v";
+    for (int i = 0; i < 200; ++i, name += "_f1")
+        Write(storage, name, Call(x, x));
+
+    HVFunction f;
+    EXPECT_EQ(ReportsOf([&] { Read(storage, "v", f); }),
+              Lines{kLocation + "Invalid format - sub functions are nested too deeply."});
+    EXPECT_TRUE(f.StringVersion().starts_with("f1(x) {f1(x) = f1(x) {"));
+    EXPECT_EQ(ReportsOf([&] { EXPECT_EQ(At(f, {1}), 0); }).size(), 1);
+}
+
+} // namespace
