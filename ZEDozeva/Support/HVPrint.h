@@ -1,6 +1,7 @@
 #pragma once
 
 #include <iostream>
+#include <string>
 
 namespace HVDetail {
 
@@ -9,6 +10,12 @@ template <class... Pieces>
 void PrintLine(const Pieces &...pieces)
 {
     (std::cerr << ... << pieces) << std::endl;
+}
+
+/// "1 point", "2 points".
+inline std::string Counted(int count, const std::string &noun)
+{
+    return std::to_string(count) + ' ' + noun + (count == 1 ? "" : "s");
 }
 
 } // namespace HVDetail

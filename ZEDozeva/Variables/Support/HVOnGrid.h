@@ -33,6 +33,8 @@ public:
     static constexpr std::array<const char *, sizeof...(suffixes)> kSuffixes{suffixes.text...};
     /// Decides only the order in which missing entries are reported. `Value` may hide it.
     static constexpr bool kReadsGridFirst = true;
+    /// The order of the saved entries. `Value` may hide it too.
+    static constexpr bool kWritesGridFirst = false;
 
     const GridType &Grid() const { return grid; }
     const ArrayList &Arrays() const { return arrays; }
@@ -52,6 +54,16 @@ protected:
     ArrayList arrays;
 };
 
+/// `handle`, on the entries of `array`. If it is not on them yet, both move to a copy, since others
+/// may rely on `array` not changing.
+template <class T>
+HVMutableArray<T> &WritableHandle(HVArray<T> &array, HVMutableArray<T> &handle)
+{
+    if (handle.Pointer() != array.Pointer()) [[unlikely]]
+        array = handle = array.Copy();
+    return handle;
+}
+
 /// The base of the writable form of a `Mesh` that has one array.
 template <class Mesh>
 class Writable : public Mesh {
@@ -62,12 +74,7 @@ public:
 
     /// Writes are seen by every copy of the mesh. A mesh that was read, or assigned as a read-only
     /// one, first gets values of its own.
-    Array &Values()
-    {
-        if (writable.Pointer() != this->arrays[0].Pointer()) [[unlikely]]
-            TakeWritable(this->grid, this->arrays[0].Copy());
-        return writable;
-    }
+    Array &Values() { return WritableHandle(this->arrays[0], writable); }
 
 protected:
     static Array Zeros(int count) { return Array(count) = 0; }
@@ -94,14 +101,17 @@ auto BoundingBox(const Value &value)
     return BoundingBox(value.Grid());
 }
 
-/// Saves each array under the name with its suffix, and then the grid under the name itself. With a
+/// Saves each array under the name with its suffix, and the grid under the name itself. With a
 /// save-info record the grid may become a reference; the arrays never do.
 template <HVDetail::LiesOnGrid Value, std::same_as<typename Value::SaveInfo>... Info>
 void Write(HVDataStorage &storage, const std::string &name, const Value &value, Info &...info)
 {
+    if (Value::kWritesGridFirst)
+        Write(storage, name, value.Grid(), info...);
     for (std::size_t i = 0; i < Value::kSuffixes.size(); ++i)
         Write(storage, name + Value::kSuffixes[i], value.Arrays()[i]);
-    Write(storage, name, value.Grid(), info...);
+    if (!Value::kWritesGridFirst)
+        Write(storage, name, value.Grid(), info...);
 }
 
 /// What is read goes through the checking constructor.
