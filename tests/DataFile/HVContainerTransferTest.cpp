@@ -1,0 +1,195 @@
+#include <ZEDozeva/DataFile/HVContainerTransfer.h>
+
+#include "Helpers/Arrays.h"
+#include "Helpers/Files.h"
+#include "Helpers/Reports.h"
+#include "ScriptedPeer.h"
+
+using namespace HVDetail;
+
+namespace {
+
+using Entry = HVDataContainerEntry;
+
+const std::string kReading = "HVDataContainer::ReadFromSocket: ";
+const std::string kWriting = "HVDataContainer::WriteIntoSocket: ";
+const std::string kCutShort = kReading + "Could not read the whole transfer.";
+
+bool Decode(std::string_view bytes, ContainerContent &content)
+{
+    const ByteSource source = [&](std::span<std::byte> wanted) {
+        const std::size_t count =
+            bytes.copy(reinterpret_cast<char *>(wanted.data()), wanted.size());
+        bytes.remove_prefix(count);
+        return count == wanted.size();
+    };
+    return ReadTransfer(source, content) && bytes.empty();
+}
+
+/// The bytes that get through to a sink with room for so many.
+std::string Encode(const ContainerContent &content, std::size_t room = SIZE_MAX)
+{
+    std::string bytes;
+    bool full = false;
+    const ByteSink sink = [&](std::span<const std::byte> more) {
+        EXPECT_FALSE(full) << "wrote on after a failure";
+        for (const std::byte byte : more)
+            bytes += static_cast<char>(byte);
+        full = bytes.size() > room;
+        return !full;
+    };
+    const bool sent = WriteTransfer(sink, content);
+    EXPECT_NE(sent, full);
+    return bytes;
+}
+
+ContainerContent EveryType()
+{
+    Entry unknown;
+    unknown.type = 5;
+    return {{"a", Entry("text")},
+            {"b", Entry(Matrix<double>({{1.5}, {-2}}))},
+            {"c", Entry(Vector<float>({0.25}))},
+            {"d", Entry(Counting<int>(1, 1, 2))},
+            {"e", unknown},
+            {"f", Entry(Vector<short>({1, 2, -3}))},
+            {"g", Entry(Vector<unsigned short>({60000}))},
+            {"h", Entry(Vector<char>({-1, 2}))},
+            {"i", Entry(Vector<unsigned char>({200, 1}))},
+            {"j", Entry(HVFloatArray())},
+            {"k", Entry("")}};
+}
+
+Lines EveryTypeSpelled(const Wire &wire)
+{
+    return {wire.String("a", "text"),
+            wire.ArrayHeader("b", 2, 1, 2) + wire.Numbers({1.5, -2.0}),
+            wire.ArrayHeader("c", 3, 1) + wire.Numbers({0.25F}),
+            wire.ArrayHeader("d", 4, 1, 1, 2) + wire.Numbers({0, 1}),
+            wire.ArrayHeader("e", 5, 0, 0, 0),
+            wire.ArrayHeader("f", 6, 3) + wire.Numbers<short>({1, 2, -3}),
+            wire.ArrayHeader("g", 7, 1) + wire.Numbers<unsigned short>({60000}),
+            wire.ArrayHeader("h", 8, 2) + "\xff\x02",
+            wire.ArrayHeader("i", 9, 2) + "\xc8\x01",
+            wire.ArrayHeader("j", 3, 0, 0, 0),
+            wire.String("k", "")};
+}
+
+std::string TransferOf(const Lines &entries, const Wire &wire = kWire)
+{
+    return std::accumulate(entries.begin(), entries.end(), wire.Start(int(entries.size())));
+}
+
+TEST(ContainerTransfer, OneNumberHasTheseBytes)
+{
+    const ContainerContent number{{"a", Entry(Vector<double>({2.5}))}};
+    const std::string bytes =
+        "HVDataContainerStart" + Hex("01 00 00 00  01 00 00 00 61  02 00 00 00  01 00 00 00 "
+                                     "01 00 00 00  01 00 00 00  00 00 00 00 00 00 04 40");
+    ContainerContent read;
+    EXPECT_TRUE(Decode(bytes, read));
+    EXPECT_TRUE(read == number);
+    if (std::endian::native == std::endian::little) {
+        EXPECT_EQ(Encode(number), bytes);
+    }
+}
+
+TEST(ContainerTransfer, CarriesEveryTypeAndReadsBothByteOrders)
+{
+    EXPECT_EQ(Encode({}), kWire.Start(0));
+    EXPECT_EQ(Encode(EveryType()), TransferOf(EveryTypeSpelled(kWire)));
+    for (const Wire wire : {Wire{false}, Wire{true}}) {
+        ContainerContent read{{"b", Entry("replaced")}, {"z", Entry("kept")}};
+        EXPECT_TRUE(Decode(wire.Start(0), read));
+        EXPECT_TRUE(Decode(TransferOf(EveryTypeSpelled(wire), wire), read));
+        EXPECT_EQ(read.erase("z"), 1U);
+        EXPECT_TRUE(read == EveryType());
+    }
+}
+
+TEST(ContainerTransfer, TellsTheByteOrderOfDoubtfulCounts)
+{
+    const std::pair<int, int> countsAndFirstNameLengths[] = {
+        {128, 1}, {200, 1}, {256, 1}, {256, 256}, {1, 65536}, {65536, 1}, {65792, 1}};
+    for (const Wire wire : {Wire{false}, Wire{true}}) {
+        for (const auto &[count, length] : countsAndFirstNameLengths) {
+            std::string bytes = wire.Start(count) + wire.String(std::string(length, 'a'), "x");
+            const std::string other = wire.String("b", "");
+            for (int i = 1; i < count; ++i)
+                bytes += other;
+            ContainerContent read;
+            EXPECT_TRUE(Decode(bytes, read)) << count << ", " << length << ", " << wire.swapped;
+        }
+    }
+}
+
+TEST(ContainerTransfer, CutAtAnyByteFailsAndKeepsTheWholeEntries)
+{
+    const Lines entries = EveryTypeSpelled(kWire);
+    const std::string bytes = TransferOf(entries);
+    const std::size_t start = kWire.Start(0).size();
+    const ContainerContent all = EveryType();
+
+    std::size_t whole = 0;
+    std::size_t nextEnd = start + entries[0].size();
+    for (std::size_t cut = 0; cut < bytes.size(); ++cut) {
+        if (cut == nextEnd)
+            nextEnd += entries[++whole].size();
+        ContainerContent read;
+        EXPECT_EQ(ReportsOf([&] { EXPECT_FALSE(Decode(bytes.substr(0, cut), read)); }),
+                  cut < start ? Lines{} : Lines{kCutShort});
+        EXPECT_TRUE(read == ContainerContent(all.begin(), std::next(all.begin(), whole))) << cut;
+    }
+}
+
+TEST(ContainerTransfer, MalformedEntriesAreReportedAndEndIt)
+{
+    const std::string invalid = kReading + "Invalid size or type in the transfer.";
+    const std::pair<std::string, std::string> cases[] = {
+        {kWire.String("", "x"), invalid},
+        {kWire.ArrayHeader("b", -1, 0), invalid},
+        {kWire.Text("b") + kWire.Numbers({1, -1}), invalid},
+        {kWire.ArrayHeader("b", 2, 1, -1, -1), invalid},
+        {kWire.ArrayHeader("b", 5, 1), "Unexpected type sent over: Sent over the type number 5"},
+        {kWire.ArrayHeader("b", 2, 65536, 65536),
+         "HVMutableDoubleArray(m,n,o): The array is too large."},
+        {kWire.Int(INT_MAX), kCutShort},
+        {kWire.Text("b") + kWire.Numbers({1, INT_MAX}), kCutShort}};
+    for (const auto &[entry, report] : cases) {
+        const std::string bytes =
+            TransferOf({kWire.String("a", "x"), entry, kWire.String("c", "")});
+        ContainerContent read;
+        EXPECT_EQ(ReportsOf([&] { EXPECT_FALSE(Decode(bytes, read)); }), Lines{report});
+        EXPECT_TRUE((read == ContainerContent{{"a", Entry("x")}}));
+    }
+
+    ContainerContent read;
+    EXPECT_EQ(ReportsOf([&] {
+                  EXPECT_FALSE(Decode("HVDataContainerStop!" + kWire.Int(0), read));
+                  EXPECT_FALSE(Decode(kWire.Start(-1) + kWire.String("a", ""), read));
+                  EXPECT_FALSE(Decode(TransferOf({kWire.String("", "")}), read));
+              }),
+              (Lines{kReading + "Invalid response from server.", invalid, invalid}));
+}
+
+TEST(ContainerTransfer, LeavesOutTheEntryWithoutAName)
+{
+    std::string bytes;
+    EXPECT_EQ(ReportsOf([&] {
+                  bytes = Encode({{"", Entry("lost")}, {"a", Entry("x")}});
+              }),
+              Lines{kWriting + "The variable \"\" cannot be sent."});
+    EXPECT_EQ(bytes, TransferOf({kWire.String("a", "x")}));
+}
+
+TEST(ContainerTransfer, StopsAtTheFirstFailedWrite)
+{
+    const ContainerContent content{{"a", Entry(Vector<double>({1}))}, {"b", Entry("x")}};
+    const std::pair<int, std::string> roomsAndCodes[] = {
+        {23, "0"}, {24, "7"}, {52, "8"}, {53, "7"}};
+    for (const auto &row : roomsAndCodes)
+        EXPECT_EQ(ReportsOf([&] { Encode(content, row.first); }),
+                  Lines{kWriting + "Socket failed (" + row.second + ")"});
+}
+
+} // namespace

@@ -1,0 +1,208 @@
+#include <ZEDozeva/DataFile/HVDataContainer.h>
+
+#include "Helpers/Arrays.h"
+#include "Helpers/Files.h"
+#include "Helpers/Reports.h"
+#include "ScriptedPeer.h"
+
+#include <csignal>
+#include <future>
+
+#include <pthread.h>
+
+namespace {
+
+using std::filesystem::exists;
+
+/// Larger than any socket buffer.
+const int kManyNumbers = 1 << 20;
+
+class ContainerSocket : public testing::Test {
+protected:
+    /// Runs a member of `server` on another thread.
+    std::future<bool> Start(bool (HVDataContainer::*member)())
+    {
+        return std::async(std::launch::async, member, server);
+    }
+
+    void ConnectBoth()
+    {
+        EXPECT_TRUE(server.RegisterSocket("socket") && client.ConnectToServerSocket("socket") &&
+                    server.WaitForClient());
+    }
+
+    ScratchFolder folder;
+    HVDataContainer server;
+    HVDataContainer client;
+};
+
+TEST_F(ContainerSocket, TransfersGoOnThroughSignalsAndLeaveWhatFollowsThem)
+{
+    struct sigaction interrupting {};
+    struct sigaction previous {};
+    interrupting.sa_handler = [](int) {};
+    sigaction(SIGUSR1, &interrupting, &previous);
+
+    ConnectBoth();
+    client.Save(Counting<int>(kManyNumbers), "many");
+    std::atomic<int> running = 2;
+    std::thread sender([&] {
+        EXPECT_TRUE(client.WriteIntoSocket());
+        client.TerminateCommunication();
+        client.ClientFailed();
+        --running;
+    });
+    std::thread receiver([&] {
+        EXPECT_TRUE(server.ReadFromSocket());
+        --running;
+    });
+    WaitUntil([&] {
+        pthread_kill(sender.native_handle(), SIGUSR1);
+        pthread_kill(receiver.native_handle(), SIGUSR1);
+        return running == 0;
+    });
+    sender.join();
+    receiver.join();
+    sigaction(SIGUSR1, &previous, nullptr);
+
+    EXPECT_TRUE(server.ReadIntArray("many") == Counting<int>(kManyNumbers));
+    char rest[16] = {};
+    EXPECT_EQ(server.ReadFromStream(rest, sizeof rest), 9U);
+    EXPECT_STREQ(rest, "Terminate");
+    EXPECT_FALSE(server.ReadFromSocket());
+}
+
+TEST_F(ContainerSocket, APeerThatHasGoneIsAFailedWriteAndIsGivenUp)
+{
+    ConnectBoth();
+    EXPECT_GT(server.SocketNumber(), 0);
+    client = HVDataContainer();
+
+    const auto previous = std::signal(SIGPIPE, SIG_DFL);
+    EXPECT_EQ(ReportsOf([&] { EXPECT_FALSE(server.WriteIntoSocket()); }),
+              Lines{"HVDataContainer::WriteIntoSocket: Socket failed (0)"});
+    std::signal(SIGPIPE, previous);
+
+    EXPECT_FALSE(server.ClientConnected() || server.WriteIntoSocket());
+    const std::string none = "HVDataContainer::SocketNumber: No client connected.";
+    EXPECT_EQ(
+        ReportsOf([&] {
+            char byte = 0;
+            EXPECT_EQ(server.SocketNumber(), 0);
+            EXPECT_EQ(client.SocketNumber(), -1);
+            EXPECT_EQ(server.ReadFromStream(&byte, 1), 0U);
+            server.TerminateCommunication();
+        }),
+        (Lines{
+            none, none, none,
+            "HVDataContainer::TerminateCommunication: Could not terminate connection properly."}));
+}
+
+TEST_F(ContainerSocket, UnusableAddressesAreReported)
+{
+    const std::string longest(103, 'p');
+    const ReservedPort port;
+    HVDataContainer holder;
+    EXPECT_TRUE(server.RegisterSocket(longest) && client.ConnectToServerSocket(longest));
+    EXPECT_TRUE(holder.RegisterSocket(port.Number(), "", ""));
+
+    const std::string registering = "HVDataContainer::RegisterSocket: ";
+    const std::string connecting = "HVDataContainer::ConnectToServerSocket: ";
+    EXPECT_EQ(
+        ReportsOf([&] {
+            HVDataContainer other;
+            EXPECT_FALSE(other.RegisterSocket(longest + 'p'));
+            EXPECT_FALSE(other.RegisterSocket(longest));
+            EXPECT_FALSE(other.RegisterSocket(""));
+            EXPECT_FALSE(other.RegisterSocket(port.Number(), "", ""));
+            EXPECT_FALSE(other.RegisterSocket(0, "", "secret"));
+            EXPECT_FALSE(other.ConnectToServerSocket(longest + 'p'));
+            EXPECT_FALSE(other.ConnectToServerSocket("nobody"));
+            EXPECT_FALSE(other.WaitForClient());
+        }),
+        (Lines{registering + "Invalid socket name (too long)",
+               registering + "Error when binding a socket",
+               registering + "Error when binding a socket",
+               registering + "Error when binding a socket to a port",
+               registering + "Invalid port number (0)",
+               connecting + "Invalid socket name (too long)", connecting + "Error connecting.",
+               "HVDataContainer::WaitForClient: Connection failed."}));
+}
+
+TEST_F(ContainerSocket, TheListenerRemovesItsOwnFileWhereverTheProgramHasMoved)
+{
+    ConnectBoth();
+    client = HVDataContainer();
+    EXPECT_TRUE(exists("socket"));
+    {
+        const ScratchFolder elsewhere;
+        MakeFile("socket", "precious");
+        server = HVDataContainer();
+        EXPECT_TRUE(exists("socket"));
+    }
+    EXPECT_FALSE(exists("socket"));
+}
+
+TEST_F(ContainerSocket, OnlyTheExactPasswordEndsTheWait)
+{
+    const ReservedPort port;
+    const std::string password(10000, 'p');
+    const std::string shorter = password.substr(1);
+    ASSERT_TRUE(server.RegisterSocket(port.Number(), "Hello", password));
+    std::future<bool> wait = Start(&HVDataContainer::WaitForClient);
+
+    const Lines wrong{"HVDataContainer::WaitForClient: Invalid Password"};
+    const std::pair<std::string, Lines> refused[] = {{kWire.Int(10001), {}},
+                                                     {kWire.Int(-1), {}},
+                                                     {kWire.Text(""), wrong},
+                                                     {kWire.Text(shorter), wrong},
+                                                     {kWire.Text('q' + shorter), wrong},
+                                                     {kWire.Text(shorter + 'q'), wrong}};
+    for (const auto &row : refused) {
+        const ScriptedPeer peer(port.Number());
+        peer.Expect(kWire.Text("Hello"));
+        EXPECT_FALSE(server.ClientConnected());
+        EXPECT_EQ(ReportsOf([&] { peer.Send(row.first), peer.ExpectEnd(); }), row.second);
+    }
+
+    const ScriptedPeer peer(port.Number());
+    peer.Send(kWire.Text(password));
+    peer.Expect(kWire.Text("Hello") + kWire.Int(1));
+    EXPECT_TRUE(wait.get() && server.ClientConnected());
+}
+
+TEST_F(ContainerSocket, APortCanBeTakenAgainAtOnce)
+{
+    const ReservedPort port;
+    for (int run = 0; run < 2; ++run) {
+        ASSERT_TRUE(server.RegisterSocket(port.Number(), "", ""));
+        const ScriptedPeer peer(port.Number());
+        peer.Send(kWire.Text(""));
+        EXPECT_TRUE(server.WaitForClient());
+        peer.Expect(kWire.Text("") + kWire.Int(1));
+        server = HVDataContainer();
+        peer.ExpectEnd();
+    }
+}
+
+TEST_F(ContainerSocket, ForceQuitEndsAWaitAndEveryLaterOne)
+{
+    ASSERT_TRUE(server.RegisterSocket("socket"));
+    std::future<bool> wait = Start(&HVDataContainer::WaitForClient);
+    WaitUntil([&] { return server.WaitingForClient(); });
+    server.ForceQuit();
+    EXPECT_FALSE(wait.get());
+    EXPECT_FALSE(server.WaitingForClient() || server.WaitForClient() || exists("socket"));
+}
+
+TEST_F(ContainerSocket, ForceQuitEndsARead)
+{
+    ConnectBoth();
+    std::future<bool> read = Start(&HVDataContainer::ReadFromSocket);
+    WaitUntil([&] { return server.CurrentlyReading(); });
+    server.ForceQuit();
+    EXPECT_FALSE(read.get());
+    EXPECT_FALSE(server.CurrentlyReading() || server.ClientConnected());
+}
+
+} // namespace
