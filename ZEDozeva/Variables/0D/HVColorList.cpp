@@ -1,0 +1,35 @@
+#include <ZEDozeva/Support/HVPrint.h>
+#include <ZEDozeva/Variables/0D/HVColorList.h>
+
+using namespace HVDetail;
+
+HVColorList::HVColorList(const HVFloatArray &colors)
+{
+    if (colors.IsEmpty() || HasShape(colors, 3, colors.n()) || HasShape(colors, 4, colors.n()))
+        this->colors = colors;
+    else
+        HVErrorMessage("HVColorList(array)", "Array can only have 3 or 4 rows");
+}
+
+void HVColorList::pinfo() const
+{
+    if (colors.IsEmpty())
+        PrintLine("No colors");
+    else
+        PrintLine(colors.n(), colors.n() == 1 ? " color" : " colors");
+}
+
+void Read(const HVDataStorage &storage, const std::string &name, HVColorList &list)
+{
+    list = HVColorList(storage.ReadFloatArray(name));
+}
+
+void Write(HVDataStorage &storage, const std::string &name, const HVColorList &list)
+{
+    Write(storage, name, list.RGB());
+}
+
+void WriteOne(HVDataStorage &storage, const std::string &name, const HVColorList &list)
+{
+    WriteTagged(storage, name, list, "List of Colors");
+}
