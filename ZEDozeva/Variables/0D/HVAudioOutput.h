@@ -1,0 +1,46 @@
+#pragma once
+
+#include <ZEDozeva/Variables/0D/HVAudioFormat.h>
+
+#include <string>
+
+/// An AIFF file that is being written. It claims to hold no frames until it is closed.
+class HVAudioOutput {
+public:
+    /// Replaces a file of that name. It takes at least one channel, 8, 16 or 32 bits and a rate
+    /// that is a normal number; anything else is reported and touches no file. After a failure
+    /// there is no stream. That the file could not be created is not reported.
+    HVAudioOutput(const std::string &fileName, short channels, short bitsPerSample, double rate);
+    HVAudioOutput(const HVAudioOutput &) = delete;
+    HVAudioOutput &operator=(const HVAudioOutput &) = delete;
+    ~HVAudioOutput() { Close(); }
+
+    short NumberOfChannels() const { return channels; }
+    /// In bits.
+    short SampleSize() const { return bitsPerSample; }
+    /// Null once the output is closed.
+    std::FILE *FilePointer() const { return stream.get(); }
+
+    /// Completes the header. Does nothing without a stream.
+    void Close();
+
+private:
+    HVDetail::Stream stream;
+    short channels = 0;
+    short bitsPerSample = 0;
+};
+
+/// \name Writing frames
+/// Each appends the columns of `samples` as frames. The array has a row for each channel and
+/// entries as wide as the file's samples, except that an unsigned byte array holds the frames as
+/// they are stored, with a row for each byte.
+///
+/// A failure gives false, and is reported unless there is no stream. Once a write to the file has
+/// failed, so does every later one; the file keeps the frames of the calls that succeeded. Nothing
+/// is buffered between calls, so write blocks and not single frames.
+/// \{
+bool WriteSamples(HVAudioOutput &output, const HVIntArray &samples);
+bool WriteSamples(HVAudioOutput &output, const HVShortIntArray &samples);
+bool WriteSamples(HVAudioOutput &output, const HVCharArray &samples);
+bool WriteSamples(HVAudioOutput &output, const HVUCharArray &samples);
+/// \}
