@@ -170,6 +170,13 @@ bool HasShape(const HVArray<T> &a, std::int64_t m, std::int64_t n = 1, std::int6
     return a.m() == m && a.n() == n && a.o() == o;
 }
 
+/// Whether the array is `count` x 1, or empty for a count of 0.
+template <class T>
+bool IsColumnOf(const HVArray<T> &a, int count)
+{
+    return a.m() == count && a.Length() == count;
+}
+
 } // namespace HVDetail
 
 /// A handle through which the entries can be written. Arrays are made in this form and handed on as
