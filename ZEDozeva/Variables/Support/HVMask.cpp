@@ -14,14 +14,6 @@ bool IsTooLarge(int m, int n, int o)
     return static_cast<double>(m) * n * o > INT_MAX;
 }
 
-/// Calls `visit(first, last)` for each interval.
-template <class Visit>
-void ForEachInterval(const HVIntArray &intervals, Visit visit)
-{
-    for (const int *interval = intervals.begin(); interval != intervals.end(); interval += 2)
-        visit(interval[0], interval[1]);
-}
-
 /// Sets the entries in the intervals, unless there was no memory for the array.
 void Fill(HVMutableCharArray &array, const HVIntArray &intervals, char value)
 {

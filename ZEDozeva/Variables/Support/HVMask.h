@@ -14,6 +14,14 @@ struct MaskCache {
     std::optional<HVCharArray> maskArray;
 };
 
+/// Calls `visit(first, last)` for each interval.
+template <class Visit>
+void ForEachInterval(const HVIntArray &intervals, Visit visit)
+{
+    for (const int *interval = intervals.begin(); interval != intervals.end(); interval += 2)
+        visit(interval[0], interval[1]);
+}
+
 } // namespace HVDetail
 
 /// A set of points of an m x n x o grid, kept as intervals of the offsets i + j·m + k·m·n.
