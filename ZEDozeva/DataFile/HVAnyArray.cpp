@@ -37,6 +37,12 @@ std::span<const std::byte> AnyArray::Bytes() const
                       array);
 }
 
+std::string_view AnyArray::Text() const
+{
+    const std::span<const std::byte> bytes = Bytes();
+    return {reinterpret_cast<const char *>(bytes.data()), bytes.size()};
+}
+
 template <class T>
 HVArray<T> AnyArray::As() const
 {

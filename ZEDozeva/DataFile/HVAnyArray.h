@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <span>
+#include <string_view>
 #include <variant>
 
 namespace HVDetail {
@@ -53,6 +54,8 @@ public:
     /// m, n and o.
     std::array<int, 3> Shape() const;
     std::span<const std::byte> Bytes() const;
+    /// The same bytes as characters.
+    std::string_view Text() const;
 
     /// The array itself if it has this element type, otherwise a converted copy.
     template <class T>

@@ -6,6 +6,7 @@ namespace HVDetail {
 
 namespace {
 
+constexpr int kFileRuleWidth = 72;
 constexpr std::size_t kNameColumnWidth = 30;
 constexpr std::size_t kLongestWholeText = 25;
 constexpr std::size_t kShownOfLongText = 15;
@@ -54,6 +55,20 @@ void PrintListing(int ruleWidth, const std::string &heading, const std::vector<s
     print(std::span(lines).first(abridgement.head));
     PrintLine("Skipping ", lines.size() - abridgement.head - abridgement.tail, abridgement.noun);
     print(std::span(lines).last(abridgement.tail));
+}
+
+void PrintFileListing(const std::string &fileName, const char *oneEntry,
+                      const std::multimap<std::int64_t, std::string> &lines,
+                      const Abridgement &abridgement)
+{
+    std::string count = std::to_string(lines.size()) + " entries";
+    if (lines.size() < 2)
+        count = lines.empty() ? "empty" : oneEntry;
+    std::vector<std::string> inFileOrder;
+    for (const auto &[location, line] : lines)
+        inFileOrder.push_back(line);
+    PrintListing(kFileRuleWidth, "Content of " + Quoted(fileName) + " - " + count, inFileOrder,
+                 abridgement);
 }
 
 } // namespace HVDetail

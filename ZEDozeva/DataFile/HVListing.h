@@ -3,6 +3,7 @@
 #include <ZEDozeva/DataFile/HVAnyArray.h>
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -34,5 +35,10 @@ struct Abridgement {
 
 void PrintListing(int ruleWidth, const std::string &heading, const std::vector<std::string> &lines,
                   const Abridgement &abridgement = {});
+
+/// The listing of a file, from its lines by their place in it. `oneEntry` is its way to say that.
+void PrintFileListing(const std::string &fileName, const char *oneEntry,
+                      const std::multimap<std::int64_t, std::string> &lines,
+                      const Abridgement &abridgement = {});
 
 } // namespace HVDetail

@@ -92,4 +92,13 @@ HVMutableList<typename Container::value_type> ListOf(const Container &container)
     return list;
 }
 
+/// A list of the keys of a standard map.
+template <class Map>
+HVMutableList<typename Map::key_type> KeysOf(const Map &map)
+{
+    HVMutableList<typename Map::key_type> list(static_cast<int>(map.size()));
+    std::transform(map.begin(), map.end(), list.begin(), [](const auto &row) { return row.first; });
+    return list;
+}
+
 } // namespace HVDetail

@@ -1,6 +1,8 @@
 #include "Helpers/Storages.h"
 
 #include <ZEDozeva/DataFile/HVDataContainer.h>
+#include <ZEDozeva/DataFile/HVDataFile.h>
+#include <ZEDozeva/DataFile/HVMatlabDataFile.h>
 
 #include "Helpers/Files.h"
 
@@ -19,6 +21,19 @@ std::string Describe(const AnyArray &array)
     if (o > 1)
         text += 'x' + std::to_string(o);
     return text;
+}
+
+template <class File>
+void ThroughFile(const std::string &name, HVFile::Endian endian,
+                 const std::function<void(HVDataStorage &)> &write,
+                 const std::function<void(const HVDataStorage &)> &read)
+{
+    SCOPED_TRACE(name);
+    {
+        File file(HVFile(name, endian, HVFile::CreateNew));
+        write(file);
+    }
+    read(File(name, HVFile::OpenReadOnly));
 }
 
 } // namespace
@@ -49,10 +64,7 @@ HVMutablePointer<HVDataStorage> Recorder::AsPointer() const
 
 HVList<std::string> Recorder::AllVariableNames() const
 {
-    Lines names;
-    for (const auto &[name, value] : content->entries)
-        names.push_back(name);
-    return ListOf(names);
+    return KeysOf(content->entries);
 }
 
 bool Recorder::Contains(const std::string &name) const
@@ -93,6 +105,11 @@ void ForEachStorage(const std::function<void(HVDataStorage &)> &write,
     Recorder recorder;
     write(recorder);
     read(recorder);
+
+    const ScratchFolder folder;
+    ThroughFile<HVDataFile>("little.hvbin", HVFile::LittleEndian, write, read);
+    ThroughFile<HVDataFile>("big.hvbin", HVFile::BigEndian, write, read);
+    ThroughFile<HVMatlabDataFile>("level4.mat", HVFile::NativeEndian, write, read);
 
     {
         SCOPED_TRACE("container");

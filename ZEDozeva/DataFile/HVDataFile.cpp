@@ -1,0 +1,153 @@
+#include <ZEDozeva/DataFile/HVDataFile.h>
+#include <ZEDozeva/DataFile/HVDataFileContent.h>
+#include <ZEDozeva/DataFile/HVListing.h>
+#include <ZEDozeva/Support/HVUtilities.h>
+
+using namespace HVDetail;
+
+namespace {
+
+std::string LineFor(const HVDataFile &file, const std::string &name, const HVDataEntry &entry)
+{
+    if (entry.type == kDataFileStringCode)
+        return ListingLine(name, kStringTag,
+                           TextSummary(file.ReadString(name), NeededBytes(entry).value_or(0)));
+    const std::optional<ElementType> type = kDataFileCodes.Find(entry.type);
+    return ListingLine(
+        name, type ? kTypeTags[*type] : kUnknownTag,
+        ArraySummary(entry.m, entry.n, entry.o, [&] { return file.ReadNumber(name); }));
+}
+
+} // namespace
+
+HVDataFile::HVDataFile() : HVDataFile(HVFile()) {}
+
+HVDataFile::HVDataFile(const std::string &name, HVFile::OpenType type)
+    : HVDataFile(HVFile(name, type))
+{}
+
+HVDataFile::HVDataFile(const HVFile &file) : content(std::make_shared<HVDataFileContent>(file)) {}
+
+HVMutablePointer<HVDataStorage> HVDataFile::AsPointer() const
+{
+    return HVMutablePointer<HVDataStorage>(std::make_shared<HVDataFile>(*this));
+}
+
+HVList<std::string> HVDataFile::AllVariableNames() const
+{
+    const std::scoped_lock guard(content->lock);
+    return KeysOf(content->Entries());
+}
+
+HVDataEntry HVDataFile::FindVariable(const std::string &name) const
+{
+    const std::scoped_lock guard(content->lock);
+    const auto found = content->Entries().find(name);
+    return found == content->Entries().end() ? HVDataEntry() : found->second;
+}
+
+bool HVDataFile::Contains(const std::string &name) const
+{
+    return FindVariable(name).location >= 0;
+}
+
+bool HVDataFile::SavedAsDouble(const std::string &name) const
+{
+    return FindVariable(name).type == kDataFileCodes[ElementType::Double];
+}
+
+bool HVDataFile::SavedAsString(const std::string &name) const
+{
+    return FindVariable(name).type == kDataFileStringCode;
+}
+
+bool HVDataFile::IsReadOnly() const
+{
+    return content->File().IsReadOnly();
+}
+
+std::FILE *HVDataFile::GetFILE() const
+{
+    return content->File().GetFILE();
+}
+
+void HVDataFile::SaveArray(const AnyArray &array, const std::string &name)
+{
+    const auto [m, n, o] = array.Shape();
+    const std::scoped_lock guard(content->lock);
+    content->Append(name, {m, n, o, kDataFileCodes[array.Type()]}, array.Bytes());
+}
+
+void HVDataFile::Save(const std::string &text, const std::string &name)
+{
+    const std::span withZero(text.c_str(), text.size() + 1);
+    const std::scoped_lock guard(content->lock);
+    content->Append(name, {static_cast<int>(withZero.size()), 1, 1, kDataFileStringCode},
+                    std::as_bytes(withZero));
+}
+
+void HVDataFile::Flush() const
+{
+    const std::scoped_lock guard(content->lock);
+    content->Flush();
+}
+
+void HVDataFile::SaveIndex()
+{
+    const std::scoped_lock guard(content->lock);
+    content->StartIndex();
+}
+
+void HVDataFile::WriteHeaderIfNecessary()
+{
+    const std::scoped_lock guard(content->lock);
+    content->PrepareToAppend();
+}
+
+std::optional<AnyArray> HVDataFile::ReadArray(const std::string &name, ElementType wanted) const
+{
+    const char *location = kReadLocations[wanted];
+    const HVDataEntry entry = FindVariable(name);
+    const bool wantsBytes = kElementBytes[wanted] == 1;
+    if (entry.location < 0) {
+        ReportMissing(location, name);
+        return std::nullopt;
+    }
+    if (!(wantsBytes ? ElementTypeOfCode(entry.type) : kDataFileCodes.Find(entry.type))) {
+        HVErrorMessage(location, wantsBytes ? "Haven't taken care of this case."
+                                            : "Trying to read in a string.");
+        return std::nullopt;
+    }
+    const std::scoped_lock guard(content->lock);
+    return content->Read(name, entry, location);
+}
+
+std::string HVDataFile::ReadString(const std::string &name) const
+{
+    const HVDataEntry entry = FindVariable(name);
+    if (entry.location < 0) {
+        ReportMissing(kReadStringLocation, name, "string");
+        return {};
+    }
+    if (entry.type != kDataFileStringCode) {
+        HVErrorMessage(kReadStringLocation, "The variable " + Quoted(name) + " is not a string.");
+        return {};
+    }
+    if (entry.m == 0)
+        return {};
+
+    const std::scoped_lock guard(content->lock);
+    const std::optional<AnyArray> bytes = content->Read(name, entry, kReadStringLocation);
+    const std::string_view text = bytes ? bytes->Text() : "";
+    return std::string(text.ends_with('\0') ? BeforeZero(text) : text);
+}
+
+void HVDataFile::printInfo() const
+{
+    std::multimap<std::int64_t, std::string> lines;
+    for (const std::string &name : AllVariableNames()) {
+        const HVDataEntry entry = FindVariable(name);
+        lines.emplace(entry.location, LineFor(*this, name, entry));
+    }
+    PrintFileListing(content->File().Name(), "1 entry", lines, {350, 30, " entries"});
+}

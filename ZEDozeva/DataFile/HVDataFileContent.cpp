@@ -1,0 +1,157 @@
+#include <ZEDozeva/DataFile/HVDataFileContent.h>
+#include <ZEDozeva/DataFile/HVDataStorage.h>
+#include <ZEDozeva/DataFile/HVEndianSwap.h>
+#include <ZEDozeva/Support/HVUtilities.h>
+
+using namespace HVDetail;
+
+namespace {
+
+constexpr const char *kNotADataFile = "Not a valid Quellmar binary format.";
+
+bool IsForeign(HVFile::Endian endian)
+{
+    return endian ==
+           (HVDataStorage::RunningOnBigEndianMachine() ? HVFile::LittleEndian : HVFile::BigEndian);
+}
+
+} // namespace
+
+HVDataFileContent::HVDataFileContent(const HVFile &handle)
+    : file(handle, "HVDataFile"), swapBytes(IsForeign(handle.EndianType()))
+{
+    ReadInContent();
+}
+
+void HVDataFileContent::ReadInContent()
+{
+    lengthWhenOpened = file.Length();
+    if (lengthWhenOpened == 0)
+        return;
+    // A handle that earlier saves have left at the end means the whole file.
+    if (const std::int64_t position = File().Position(); position < lengthWhenOpened)
+        headerOffset = std::max<std::int64_t>(position, 0);
+
+    FileWindow window(File(), lengthWhenOpened);
+    const std::optional<bool> swap = SwapOfFileHeader(window.At(headerOffset, kFileHeaderBytes));
+    if (!swap)
+        return HVErrorMessage("HVDataFile::ReadInContent", kNotADataFile);
+    swapBytes = *swap;
+
+    IndexedEntries listed =
+        ReadIndex(File().Name(), window, headerOffset + kFileHeaderBytes, swapBytes);
+    entries = std::move(listed.table);
+    indexIsStale = listed.isStale;
+    if (WalkEntries(window, listed.walkFrom, swapBytes, entries).tail == Tail::Invalid)
+        HVErrorMessage("Reading In File Content", "Invalid file format.");
+}
+
+std::optional<AnyArray> HVDataFileContent::Read(const std::string &name, const HVDataEntry &entry,
+                                                const char *location)
+{
+    const std::optional<std::int64_t> needed = NeededBytes(entry);
+    if (!needed || *needed > entry.dataBytes) {
+        ReportInvalidSize(location, name);
+        return std::nullopt;
+    }
+    return file.ReadArray(entry.location, *ElementTypeOfCode(entry.type), entry.m, entry.n, entry.o,
+                          swapBytes);
+}
+
+void HVDataFileContent::Append(const std::string &name, HVDataEntry entry,
+                               std::span<const std::byte> data)
+{
+    if (!file.CanSave("Empty File.") || !file.CanSaveName(name))
+        return;
+    entry.dataBytes = std::ssize(data);
+    if (kEntryHeaderBytes + std::ssize(name) + 1 + entry.dataBytes > INT_MAX) {
+        file.RefuseSave("The variable " + Quoted(name) + " is too large.");
+        return;
+    }
+    if (!PrepareToAppend())
+        return;
+
+    const ElementType type = *ElementTypeOfCode(entry.type);
+    const std::optional<std::int64_t> location =
+        file.Append(EntryHead(name, entry, swapBytes), data, swapBytes ? kElementBytes[type] : 1);
+    if (!location)
+        return;
+    entry.location = *location;
+    entries.insert_or_assign(name, entry);
+
+    if (!index)
+        return;
+    if (type == ElementType::Double && data.size() == sizeof(double))
+        index->Add(name, entry, LoadNumber<double>(data.data(), false));
+    else
+        index->Add(name, entry, std::nullopt);
+}
+
+bool HVDataFileContent::PrepareToAppend()
+{
+    if (!isPrepared)
+        isPrepared = file.CanSave("Empty File.") && RepairEnd();
+    return isPrepared;
+}
+
+// Cutting is the one step that removes bytes, so nothing learnt on opening is trusted here: the
+// file is measured and walked again. If its length has changed, somebody else is writing it, and
+// what looks unfinished may be about to be finished.
+bool HVDataFileContent::RepairEnd()
+{
+    FileWindow window(File(), file.Length());
+    if (window.Length() == 0)
+        return WriteHeader();
+    const bool mayCut = window.Length() == lengthWhenOpened;
+
+    const std::string_view header = window.At(headerOffset, kFileHeaderBytes);
+    if (mayCut && std::ssize(header) == window.Length() && IsUnfinishedFileHeader(header))
+        return file.Cut(0) && WriteHeader();
+    const std::optional<bool> swap = SwapOfFileHeader(header);
+    if (!swap)
+        return file.RefuseSave(kNotADataFile);
+
+    TableOfContents found;
+    const WalkEnd end = WalkEntries(window, headerOffset + kFileHeaderBytes, *swap, found);
+    if (end.tail == Tail::Doubtful || end.tail == Tail::Invalid)
+        return file.RefuseSave("The end of the file is unreadable.");
+    const bool cuts = mayCut && end.tail == Tail::Unfinished;
+    if (cuts && !file.Cut(end.offset))
+        return false;
+
+    swapBytes = *swap;
+    entries = std::move(found);
+    if (cuts || indexIsStale || (index && !mayCut))
+        RenewIndex();
+    return true;
+}
+
+bool HVDataFileContent::WriteHeader()
+{
+    entries.clear();
+    RenewIndex();
+    return file.Append(FileHeader(swapBytes)).has_value();
+}
+
+void HVDataFileContent::RenewIndex()
+{
+    if (!index)
+        return RemoveIndex(File().Name());
+    index.reset();
+    StartIndex();
+}
+
+void HVDataFileContent::StartIndex()
+{
+    if (index || !File().IsOpen())
+        return;
+    file.Flush();
+    index = IndexWriter::Start(File().Name(), entries, swapBytes);
+}
+
+void HVDataFileContent::Flush()
+{
+    file.Flush();
+    if (index)
+        index->Flush();
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <ZEDozeva/DataFile/HVDataFileIndex.h>
+
+#include <mutex>
+
+/// What the handles on one binary data file share: the file, its table of contents and its index.
+/// Whoever calls a member holds `lock`.
+class HVDataFileContent {
+public:
+    explicit HVDataFileContent(const HVFile &handle);
+
+    const HVFile &File() const { return file.File(); }
+    const HVDetail::TableOfContents &Entries() const { return entries; }
+
+    /// Nothing, with a report, if the entry's sizes are not backed by its data.
+    std::optional<HVDetail::AnyArray> Read(const std::string &name, const HVDataEntry &entry,
+                                           const char *location);
+
+    /// `entry` gives the type and the sizes of `data`.
+    void Append(const std::string &name, HVDataEntry entry, std::span<const std::byte> data);
+
+    /// Makes the file end in its header or a whole entry. False, with a report, if it cannot.
+    bool PrepareToAppend();
+
+    void StartIndex();
+    void Flush();
+
+    std::mutex lock;
+
+private:
+    void ReadInContent();
+    bool RepairEnd();
+    bool WriteHeader();
+    void RenewIndex();
+
+    // Destroyed after the file, so that the index never reaches the disk ahead of the data.
+    std::optional<HVDetail::IndexWriter> index;
+    HVDetail::EntryFile file;
+    HVDetail::TableOfContents entries;
+    std::int64_t headerOffset = 0;
+    std::int64_t lengthWhenOpened = 0;
+    bool swapBytes = false;
+    bool indexIsStale = false;
+    bool isPrepared = false;
+};

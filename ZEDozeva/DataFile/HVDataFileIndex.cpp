@@ -1,0 +1,183 @@
+#include <ZEDozeva/DataFile/HVDataFileIndex.h>
+#include <ZEDozeva/DataFile/HVEndianSwap.h>
+
+#include <unistd.h>
+
+namespace HVDetail {
+
+namespace {
+
+constexpr unsigned short kLeadingWord = 8;
+constexpr int kLeadingWordBytes = 2;
+constexpr int kRecordHeadBytes = 25;
+/// Added to the type code of a record that carries its entry's value.
+constexpr int kValueFollows = 100;
+
+std::string IndexName(std::string_view dataName)
+{
+    constexpr std::string_view kExtension = ".hvbin";
+    if (dataName.ends_with(kExtension))
+        dataName.remove_suffix(kExtension.size());
+    return std::string(dataName) + ".index";
+}
+
+std::optional<FileWindow> OpenIndex(const std::string &dataName)
+{
+    const std::string name = IndexName(dataName);
+    if (!HVFile::CanOpen(name, HVFile::OpenReadOnly))
+        return std::nullopt;
+    const HVFile file(name, HVFile::OpenReadOnly);
+    return FileWindow(file, file.Length());
+}
+
+enum class IndexEnd { Whole, InsideRecord, BadRecord };
+
+/// Calls `take(name, entry)` for each record, up to the first that is bad or incomplete.
+template <class Take>
+IndexEnd ReadRecords(FileWindow &index, std::int64_t firstEntry, bool swap, Take take)
+{
+    for (std::int64_t offset = kLeadingWordBytes; offset < index.Length();) {
+        const std::string_view head = index.At(offset, kRecordHeadBytes);
+        if (head.size() < kRecordHeadBytes)
+            return IndexEnd::InsideRecord;
+        const auto field = [&](int at) { return LoadNumber<int>(&head[at], swap); };
+        const int typeByte = static_cast<unsigned char>(head[8]);
+        const int nameLength = field(21);
+        HVDataEntry entry{field(9), field(13), field(17), typeByte % kValueFollows,
+                          LoadNumber<std::int64_t>(head.data(), swap)};
+
+        const std::optional<std::int64_t> needed = NeededBytes(entry);
+        if (!needed || nameLength < 1 || nameLength > kLongestNameBytes ||
+            entry.location < firstEntry + kEntryHeaderBytes + nameLength)
+            return IndexEnd::BadRecord;
+        entry.dataBytes = *needed;
+
+        offset += kRecordHeadBytes;
+        if (typeByte > kValueFollows)
+            offset += kElementBytes[*ElementTypeOfCode(entry.type)];
+        const std::string_view name = index.At(offset, nameLength);
+        if (std::ssize(name) < nameLength)
+            return IndexEnd::InsideRecord;
+        take(std::string(BeforeZero(name)), entry);
+        offset += nameLength;
+    }
+    return IndexEnd::Whole;
+}
+
+bool DataFileHolds(FileWindow &data, const std::string &name, const HVDataEntry &entry, bool swap)
+{
+    const std::string head = EntryHead(name, entry, swap);
+    const int length = static_cast<int>(head.size());
+    return entry.location >= length && data.At(entry.location - length, length) == head;
+}
+
+bool ReadsAsIndex(FileWindow &file)
+{
+    // The leading word and the records each come in either byte order.
+    const std::string_view word = file.At(0, kLeadingWordBytes);
+    const auto hasLeadingWord = [&](bool swap) {
+        return word.size() == kLeadingWordBytes &&
+               LoadNumber<unsigned short>(word.data(), swap) == kLeadingWord;
+    };
+    const auto hasRecords = [&](bool swap) {
+        const auto ignore = [](const std::string &, const HVDataEntry &) {};
+        return ReadRecords(file, kFileHeaderBytes, swap, ignore) != IndexEnd::BadRecord;
+    };
+    return (hasLeadingWord(false) || hasLeadingWord(true)) &&
+           (hasRecords(false) || hasRecords(true));
+}
+
+} // namespace
+
+IndexedEntries ReadIndex(const std::string &dataName, FileWindow &data, std::int64_t firstEntry,
+                         bool swap)
+{
+    IndexedEntries result{{}, firstEntry};
+    std::optional<FileWindow> index = OpenIndex(dataName);
+    if (!index)
+        return result;
+
+    std::string furthestName;
+    HVDataEntry furthest;
+    const auto take = [&](std::string name, const HVDataEntry &entry) {
+        if (entry.location > data.Length() - entry.dataBytes) {
+            result.isStale = true;
+            return;
+        }
+        if (entry.location + entry.dataBytes > result.walkFrom) {
+            result.walkFrom = entry.location + entry.dataBytes;
+            furthestName = name;
+            furthest = entry;
+        }
+        result.table.insert_or_assign(std::move(name), entry);
+    };
+    if (ReadRecords(*index, firstEntry, swap, take) != IndexEnd::Whole)
+        result.walkFrom = firstEntry;
+
+    if (!result.table.empty() && !DataFileHolds(data, furthestName, furthest, swap))
+        return {{}, firstEntry, true};
+    return result;
+}
+
+void RemoveIndex(const std::string &dataName)
+{
+    if (std::optional<FileWindow> file = OpenIndex(dataName); file && ReadsAsIndex(*file))
+        unlink(IndexName(dataName).c_str());
+}
+
+std::optional<IndexWriter> IndexWriter::Start(const std::string &dataName,
+                                              const TableOfContents &table, bool swap)
+{
+    IndexWriter writer(HVFile(IndexName(dataName), HVFile::CreateNew), swap);
+    if (!writer.file.IsOpen()) {
+        HVErrorMessage("HVDataFile::SaveIndex", "Could not create the index file");
+        return std::nullopt;
+    }
+    if (!writer.file.WriteUnsignedShort(kLeadingWord))
+        writer.GiveUp();
+
+    // No record can describe an entry of an unknown type or with sizes that disagree with its
+    // length. Leaving out only that one would hide it, so the index then stays without records.
+    const auto fitsRecord = [](const auto &row) {
+        return NeededBytes(row.second) == row.second.dataBytes;
+    };
+    const bool canList = std::ranges::all_of(table, fitsRecord);
+    if (canList)
+        for (const auto &[name, entry] : table)
+            writer.Add(name, entry, std::nullopt);
+    writer.Flush();
+    if (!canList)
+        writer.file = {};
+    return writer;
+}
+
+void IndexWriter::Add(const std::string &name, const HVDataEntry &entry,
+                      std::optional<double> number)
+{
+    if (!file.IsOpen())
+        return;
+    std::string record;
+    AppendNumber(record, entry.location, swap);
+    record += static_cast<char>(entry.type + (number ? kValueFollows : 0));
+    for (const int field : {entry.m, entry.n, entry.o, static_cast<int>(name.size()) + 1})
+        AppendNumber(record, field, swap);
+    if (number)
+        AppendNumber(record, *number, swap);
+    if (!file.WriteRaw(record.data(), static_cast<int>(record.size())) ||
+        !file.WriteStringWithZero(name))
+        GiveUp();
+}
+
+void IndexWriter::Flush()
+{
+    if (!file.Flush())
+        GiveUp();
+}
+
+void IndexWriter::GiveUp()
+{
+    unlink(file.Name().c_str());
+    file = {};
+}
+
+} // namespace HVDetail

@@ -1,0 +1,181 @@
+#include <ZEDozeva/DataFile/HVEndianSwap.h>
+#include <ZEDozeva/DataFile/HVEntryFile.h>
+#include <ZEDozeva/Support/HVUtilities.h>
+
+#include <cerrno>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace HVDetail {
+
+namespace {
+
+/// As many of the bytes as the file delivers.
+std::size_t ReadAt(const HVFile &file, std::int64_t offset, std::span<std::byte> bytes)
+{
+    constexpr std::size_t kLongestRead = 1 << 30;
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t count = pread(fileno(file.GetFILE()), bytes.data() + done,
+                                    std::min(bytes.size() - done, kLongestRead),
+                                    offset + static_cast<std::int64_t>(done));
+        if (count > 0)
+            done += count;
+        else if (count == 0 || errno != EINTR)
+            break;
+    }
+    return done;
+}
+
+void ReportShortRead(ElementType type)
+{
+    constexpr PerElementType<const char *> kFamilies{"Double",    "Float", "Int",  "ShortInt",
+                                                     "UShortInt", "Char",  "UChar"};
+    HVErrorMessage(std::string("HVFile::ReadBinary(") + kFamilies[type] + "Array)",
+                   "Could not read the required number of values from the file");
+}
+
+} // namespace
+
+void ReportMissing(const char *location, const std::string &name, const char *kind)
+{
+    HVErrorMessage(location, std::string("Did not find the ") + kind + ' ' + Quoted(name) +
+                                 " inside the datafile.");
+}
+
+void ReportInvalidSize(const char *location, const std::string &name)
+{
+    HVErrorMessage(location, "The variable " + Quoted(name) + " has an invalid size.");
+}
+
+std::int64_t EntryFile::Length()
+{
+    Flush();
+    struct stat status {};
+    knownLength = file.IsOpen() && fstat(fileno(file.GetFILE()), &status) == 0 ? status.st_size : 0;
+    return knownLength;
+}
+
+std::optional<AnyArray> EntryFile::ReadArray(std::int64_t offset, ElementType type, int m, int n,
+                                             int o, bool swap)
+{
+    const int width = kElementBytes[type];
+    const std::optional<int> count = ElementCount(m, n, o);
+    if (!count || !Reaches(offset + std::int64_t{*count} * width)) {
+        ReportShortRead(type);
+        return std::nullopt;
+    }
+    return AnyArray::Filled(type, m, n, o, [&](std::span<std::byte> bytes) {
+        if (ReadAt(file, offset, bytes) != bytes.size()) {
+            ReportShortRead(type);
+            return false;
+        }
+        if (swap)
+            ReverseGroups(bytes, width);
+        return true;
+    });
+}
+
+bool EntryFile::RefuseSave(const std::string &message) const
+{
+    HVErrorMessage(owner + "::Save", message);
+    return false;
+}
+
+bool EntryFile::CanSave(const char *whenClosed) const
+{
+    if (file.IsReadOnly())
+        return RefuseSave("File is read only.");
+    if (!file.IsOpen())
+        return RefuseSave(whenClosed);
+    return !failed || RefuseSave("An earlier write to the file failed.");
+}
+
+bool EntryFile::CanSaveName(const std::string &name) const
+{
+    if (name.find('\0') != std::string::npos)
+        return RefuseSave("The name holds a zero byte.");
+    return name.size() < kLongestNameBytes ||
+           RefuseSave("The name " + Quoted(name) + " is too long.");
+}
+
+std::optional<std::int64_t> EntryFile::Append(std::string_view head,
+                                              std::span<const std::byte> data, int swapWidth)
+{
+    if (failed)
+        return std::nullopt;
+
+    // Seeking empties the buffer, which makes small saves many times slower. It is needed only at
+    // first, and after another user of the stream has moved it.
+    std::FILE *stream = file.GetFILE();
+    std::int64_t start = endOfAppends;
+    if (start < 0 || ftello(stream) != start)
+        start = fseeko(stream, 0, SEEK_END) == 0 ? ftello(stream) : -1;
+
+    if (start < 0 || std::ferror(stream) || !Put(std::as_bytes(std::span(head)), 1) ||
+        !Put(data, swapWidth)) {
+        Fail("::Save");
+        return std::nullopt;
+    }
+    const std::int64_t location = start + std::ssize(head);
+    endOfAppends = location + std::ssize(data);
+    return location;
+}
+
+bool EntryFile::Put(std::span<const std::byte> bytes, int swapWidth)
+{
+    if (swapWidth == 1)
+        return bytes.empty() ||
+               std::fwrite(bytes.data(), 1, bytes.size(), file.GetFILE()) == bytes.size();
+
+    std::byte block[16384];
+    while (!bytes.empty()) {
+        const std::span swapped(block, std::min(sizeof block, bytes.size()));
+        std::copy_n(bytes.begin(), swapped.size(), block);
+        ReverseGroups(swapped, swapWidth);
+        if (!Put(swapped, 1))
+            return false;
+        bytes = bytes.subspan(swapped.size());
+    }
+    return true;
+}
+
+void EntryFile::Flush()
+{
+    if (failed || !file.IsOpen() || file.IsReadOnly())
+        return;
+    if (std::fflush(file.GetFILE()) != 0 || std::ferror(file.GetFILE()))
+        Fail("::Flush");
+}
+
+bool EntryFile::Cut(std::int64_t length)
+{
+    knownLength = 0;
+    endOfAppends = -1;
+    if (ftruncate(fileno(file.GetFILE()), length) != 0)
+        Fail("::Save");
+    return !failed;
+}
+
+void EntryFile::Fail(const char *operation)
+{
+    failed = true;
+    HVErrorMessage(owner + operation, "Could not write to the file " + Quoted(file.Name()) + '.');
+}
+
+std::string_view FileWindow::At(std::int64_t offset, int count)
+{
+    if (offset >= length)
+        return {};
+    if (offset < start || std::min(offset + count, length) > start + filled) {
+        const std::size_t wanted = std::min<std::int64_t>(buffer.size(), length - offset);
+        start = offset;
+        filled = static_cast<std::int64_t>(
+            ReadAt(file, offset, std::as_writable_bytes(std::span(buffer).first(wanted))));
+    }
+    const std::size_t available = std::min<std::int64_t>(count, start + filled - offset);
+    return {buffer.data() + (offset - start), available};
+}
+
+} // namespace HVDetail

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <ZEDozeva/DataFile/HVFile.h>
+#include <ZEDozeva/DataFile/HVGenericStorage.h>
+
+struct HVMatlabDataFileContent;
+
+/// A MATLAB level 4 file, in either byte order. Copies share the file; one thread at a time may use
+/// them.
+///
+/// The format has only matrices: an m x n x o array is saved as (m·n) x o, with m in a companion
+/// entry named name + "_3D". An int is saved as a double, and a char array as text, so that it
+/// counts as a string. Of a complex matrix the real part is read.
+///
+/// Saves append. They are refused if the file does not end in a whole entry, and once a write has
+/// failed.
+class HVMatlabDataFile : public HVDetail::GenericStorage {
+public:
+    /// No file: empty and read-only.
+    HVMatlabDataFile();
+    HVMatlabDataFile(const std::string &name, HVFile::OpenType type);
+    /// The handle's byte-order tag is ignored.
+    explicit HVMatlabDataFile(const HVFile &file);
+    HVMatlabDataFile(const HVMatlabDataFile &) = default;
+    HVMatlabDataFile &operator=(const HVMatlabDataFile &) = default;
+
+    HVMutablePointer<HVDataStorage> AsPointer() const override;
+    /// In ascending byte order, companions included.
+    HVList<std::string> AllVariableNames() const override;
+    bool Contains(const std::string &name) const override;
+    bool IsReadOnly() const override;
+
+    using GenericStorage::Save;
+    void Save(int value, const std::string &name) override;
+    void Save(const std::string &text, const std::string &name) override;
+    bool SavedAsDouble(const std::string &name) const override;
+    bool SavedAsString(const std::string &name) const override;
+    void Flush() const override;
+
+    std::string ReadString(const std::string &name) const override;
+    void printInfo() const override;
+
+    /// Null if no file is open.
+    std::FILE *GetFile() const;
+    bool IsOpen() const { return GetFile() != nullptr; }
+
+private:
+    void SaveArray(const HVDetail::AnyArray &array, const std::string &name) override;
+    void SaveMatrix(const std::string &name, HVDetail::ElementType type,
+                    const std::array<int, 3> &shape, std::span<const std::byte> data);
+    std::optional<HVDetail::AnyArray> ReadArray(const std::string &name,
+                                                HVDetail::ElementType wanted) const override;
+
+    std::shared_ptr<HVMatlabDataFileContent> content;
+};

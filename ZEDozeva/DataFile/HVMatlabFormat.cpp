@@ -1,0 +1,79 @@
+#include <ZEDozeva/DataFile/HVEndianSwap.h>
+#include <ZEDozeva/DataFile/HVMatlabFormat.h>
+
+#include <bit>
+
+namespace HVDetail {
+
+namespace {
+
+constexpr int kHeaderBytes = 20;
+constexpr int kBigEndianCode = 1000;
+constexpr int kHighestCode = 52;
+
+int OrderCode(bool swap)
+{
+    return swap != (std::endian::native == std::endian::big) ? kBigEndianCode : 0;
+}
+
+FMatrix DecodeHeader(const char *bytes, bool swap)
+{
+    const auto field = [&](int offset) { return LoadNumber<int>(bytes + offset, swap); };
+    return {field(0), field(4), field(8), field(12), field(16)};
+}
+
+bool IsValid(const FMatrix &header)
+{
+    return header.namlen > 0 && header.namlen <= kLongestNameBytes && header.type >= 0 &&
+           header.type <= kBigEndianCode + kHighestCode;
+}
+
+} // namespace
+
+MatlabContents ScanMatlabFile(FileWindow file)
+{
+    MatlabContents contents;
+    std::int64_t offset = 0;
+    for (std::string_view bytes; (bytes = file.At(offset, kHeaderBytes)).size() == kHeaderBytes;) {
+        if (offset == 0) {
+            const int code = DecodeHeader(bytes.data(), false).type;
+            contents.swapBytes = code < OrderCode(false) || code > OrderCode(false) + kHighestCode;
+        }
+        FMatrix header = DecodeHeader(bytes.data(), contents.swapBytes);
+        if (!IsValid(header)) {
+            HVErrorMessage("Reading In File Content",
+                           "Invalid file format, make sure you used the -v4 in matlab.");
+            break;
+        }
+        header.type %= kBigEndianCode;
+
+        const std::optional<ElementType> type = kMatlabCodes.Find(header.type % 100 / 10 * 10);
+        const std::int64_t count = std::int64_t{header.mrows} * header.ncols;
+        if (!type || count < 0) {
+            HVErrorMessage(kReadLocations[ElementType::Double],
+                           "Unexpected variable type in the file.");
+            break;
+        }
+
+        // A count that no file could hold is lowered, so that the end offset cannot overflow.
+        const std::int64_t elements = std::min(count, INT64_MAX / 32) * (header.imagf != 0 ? 2 : 1);
+        const std::string name(BeforeZero(file.At(offset + kHeaderBytes, header.namlen)));
+        const std::int64_t location = offset + kHeaderBytes + header.namlen;
+        offset = location + elements * kElementBytes[*type];
+        contents.entries[name] = {header, location, offset};
+    }
+    contents.endsInWholeEntry = offset == file.Length();
+    return contents;
+}
+
+std::string MatrixHead(const FMatrix &header, const std::string &name, bool swap)
+{
+    std::string head;
+    for (const int field :
+         {header.type + OrderCode(swap), header.mrows, header.ncols, header.imagf, header.namlen})
+        AppendNumber(head, field, swap);
+    head.append(name.c_str(), header.namlen);
+    return head;
+}
+
+} // namespace HVDetail
