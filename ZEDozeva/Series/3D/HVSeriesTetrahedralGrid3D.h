@@ -1,0 +1,19 @@
+#pragma once
+
+#include <ZEDozeva/Series/HVTypedSeries.h>
+#include <ZEDozeva/Variables/3D/HVTetrahedralGrid3D.h>
+
+class HVSeriesTetrahedralGrid3D
+    : public HVTypedSeries<HVSeriesTetrahedralGrid3D, HVTetrahedralGrid3D,
+                           HVTetrahedralGrid3D_SaveInfo> {
+public:
+    using HVTypedSeries::HVTypedSeries;
+
+private:
+    friend HVTypedSeries;
+    static constexpr const char *kType = "TetrahedralGrid3D";
+
+    void Summarize(const HVTetrahedralGrid3D &grid) { AddToBBox(BoundingBox(grid)); }
+};
+
+inline auto &HVGlobalSeriesTetrahedralGrid3D = HVSeriesTetrahedralGrid3D::Registry();

@@ -1,0 +1,149 @@
+#include <ZEDozeva/DataFile/HVDataFile.h>
+#include <ZEDozeva/Series/HVSeries.h>
+#include <ZEDozeva/Support/HVPrint.h>
+#include <ZEDozeva/Support/HVUtilities.h>
+
+#include <cmath>
+
+using namespace HVDetail;
+
+namespace {
+
+constexpr double kTimeTolerance = 1e-6;
+
+std::string InvalidSeries(const HVSeriesStorage &series)
+{
+    return "Series is invalid - name = " + Quoted(series.name) + ".";
+}
+
+/// Why the series cannot take a step at this time; empty if it can.
+std::string Refusal(const HVSeriesStorage &series, double time)
+{
+    if (!series.isValid)
+        return InvalidSeries(series);
+    if (series.singleValue)
+        return "Can not add a time value to the variable " + Quoted(series.name) + ".";
+    if (!std::isfinite(time))
+        return "Invalid time value.  Needs to be finite.";
+    if (time < 0)
+        return "Invalid time value.  Can't be negative.";
+    if (series.timeValues.empty())
+        return {};
+    if (time <= series.timeValues.back())
+        return "Invalid time value.  Needs to be strictly increasing.";
+    if (HVSeries::TimeConsideredTheSame(series.timeValues.back(), time))
+        return "Time values are too close together.";
+    return {};
+}
+
+} // namespace
+
+HVSeries::HVSeries(const std::string &type) : content(std::make_shared<HVSeriesStorage>())
+{
+    content->type = type;
+}
+
+HVSeries::HVSeries(HVDataStorage &storage, const std::string &name, const std::string &type,
+                   const std::string &finalSuffix)
+    : HVSeries(type)
+{
+    content->name = name;
+    content->dataFile = storage.AsPointer();
+    content->saveEachTime = true;
+    content->Open(finalSuffix);
+}
+
+double HVSeries::TimeNumber(int step) const
+{
+    if (step >= 0 && step < HowManySaved())
+        return content->timeValues[step];
+    HVErrorOutOfRange("HVSeries::TimeNumber", step, HowManySaved());
+    return 0;
+}
+
+int HVSeries::IndexForTime(double time) const
+{
+    if (time < 0) {
+        HVErrorMessage("HVSeries::Get", "Time has to be >=0.");
+        return -1;
+    }
+    if (HowManySaved() == 0)
+        return -1;
+
+    // Not std::upper_bound: the times in a damaged file need not be in order.
+    const std::vector<double> &times = content->timeValues;
+    int before = 0;
+    int after = HowManySaved();
+    while (after - before > 1) {
+        const int middle = before + (after - before) / 2;
+        (times[middle] > time ? after : before) = middle;
+    }
+    return after < HowManySaved() && TimeConsideredTheSame(times[after], time) ? after : before;
+}
+
+bool HVSeries::ChangesBetween(double t1, double t2) const
+{
+    return IndexForTime(t1) != IndexForTime(t2);
+}
+
+bool HVSeries::TimeConsideredTheSame(double a, double b)
+{
+    return std::abs(a - b) <= kTimeTolerance * (a + b);
+}
+
+void HVSeries::SetSaveEachTime(bool saveEachTime)
+{
+    if (HowManySaved() > 0 && saveEachTime != content->saveEachTime)
+        return HVErrorMessage("HVSeries::SetSaveEachTime", "Can't switch in the middle.");
+    content->saveEachTime = saveEachTime;
+}
+
+void HVSeries::SaveTimeValues()
+{
+    // The name of an invalid series may be that of another, whose times would be lost.
+    if (!content->isValid)
+        return HVErrorMessage("HVSeries" + Type(), InvalidSeries(*content));
+    content->SaveTimeValues();
+}
+
+void HVSeries::pinfo() const
+{
+    if (!content->isValid)
+        return PrintLine("Invalid, no entries.  Type = ", Type());
+    const int count = HowManySaved();
+    PrintLine("Type = ", Type(), ", Name = ", Name(), ", ",
+              count == 0   ? "no entries."
+              : count == 1 ? "one value."
+                           : HVInt2String(count) + " time values.");
+}
+
+bool HVSeries::SharedSave(double time)
+{
+    if (const std::string refusal = Refusal(*content, time); !refusal.empty()) {
+        HVErrorMessage("HVSeries" + Type(), refusal);
+        return false;
+    }
+    content->AddTime(time);
+    return true;
+}
+
+void HVSeries::AddToBBox(const HVRegion2D &box)
+{
+    content->bbox2D = UnionWithoutNaN(content->bbox2D, box);
+}
+
+void HVSeries::AddToBBox(const HVRegion3D &box)
+{
+    content->bbox3D = UnionWithoutNaN(content->bbox3D, box);
+}
+
+void HVSeries::AddToValueRange(const HVRegion1D &range)
+{
+    content->valueRange = UnionWithoutNaN(content->valueRange, range);
+}
+
+HVMutablePointer<HVDataStorage> HVSeries::ReferencedDataFile(const HVDataStorage &storage,
+                                                             const std::string &name)
+{
+    return HVDataFile(storage.ReadString(name + "_file"), HVFile::OpenReadOnly).AsPointer();
+}

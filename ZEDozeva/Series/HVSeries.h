@@ -1,0 +1,78 @@
+#pragma once
+
+#include <ZEDozeva/Series/HVSeriesStorage.h>
+
+/// Values of one type at increasing times, kept in a storage: what all series have in common. Use
+/// one of the typed classes, such as `HVSeriesArray`.
+///
+/// Copies are handles on one series. When the last of them goes, the series saves its times and the
+/// box and range of its values. A series whose program was killed before that opens with every step
+/// that was added in full, and can be continued. Nothing is locked.
+class HVSeries {
+public:
+    /// A placeholder: it is invalid, so it has no values and takes none.
+    explicit HVSeries(const std::string &type);
+
+    /// Opens the series, or creates it if the storage is writable, and keeps the storage open. A
+    /// series that is missing or has another type is reported and invalid. A plain variable whose
+    /// tag is `type` opens as one value at time 0, and takes no more.
+    ///
+    /// `finalSuffix` is that of the entry which the value type saves last. A last step without it
+    /// was cut short, and is not counted.
+    HVSeries(HVDataStorage &storage, const std::string &name, const std::string &type,
+             const std::string &finalSuffix = "");
+
+    HVSeries(const HVSeries &) = default;
+    HVSeries &operator=(const HVSeries &) = default;
+    virtual ~HVSeries() = default;
+
+    std::string Name() const { return content->name; }
+    std::string Type() const { return content->type; }
+    /// That of a placeholder is empty and read-only.
+    HVDataStorage &DataFile() { return *content->dataFile; }
+    const HVDataStorage &DataFile() const { return *content->dataFile; }
+
+    int HowManySaved() const { return content->HowManySaved(); }
+    /// A step that does not exist is reported and gives 0.
+    double TimeNumber(int step) const;
+    /// A new column.
+    HVDoubleArray TimeValues() const { return content->TimeValues(); }
+
+    /// The last step whose time is at or before `time`, or considered the same. The first step also
+    /// stands for the times before its own. -1 if there are no steps or, with a report, if `time`
+    /// is negative.
+    int IndexForTime(double time) const;
+    bool ChangesBetween(double t1, double t2) const;
+    /// Whether the difference is at most a millionth of the sum.
+    static bool TimeConsideredTheSame(double a, double b);
+
+    /// Turning this off, before the first step, saves one entry per step. The times then reach the
+    /// storage only on closing or through `SaveTimeValues`; a kill loses the later ones.
+    void SetSaveEachTime(bool saveEachTime);
+    void SaveTimeValues();
+
+    void pinfo() const;
+
+    /// \name What a typed series is made of
+    /// \{
+    /// Starts a step. Reports and returns false unless the series takes values and `time` is
+    /// finite, not negative and clearly later than the last.
+    bool SharedSave(double time);
+
+    /// The name of the entry of a step, or of the last step.
+    std::string baseName(int step) const { return content->StepName(step); }
+    std::string baseName() const { return baseName(HowManySaved() - 1); }
+
+    /// A region with a bound that is NaN adds nothing.
+    void AddToBBox(const HVRegion2D &box);
+    void AddToBBox(const HVRegion3D &box);
+    void AddToValueRange(const HVRegion1D &range);
+
+    /// The data file whose path is saved under `name` + "_file", opened read-only.
+    static HVMutablePointer<HVDataStorage> ReferencedDataFile(const HVDataStorage &storage,
+                                                              const std::string &name);
+    /// \}
+
+private:
+    HVMutablePointer<HVSeriesStorage> content;
+};

@@ -1,0 +1,115 @@
+#include <ZEDozeva/DataFile/HVDataFile.h>
+#include <ZEDozeva/Series/HVSeriesStorage.h>
+#include <ZEDozeva/Support/HVUtilities.h>
+
+using namespace HVDetail;
+
+namespace {
+
+/// Continues the last interval; a series without any times counts 0, 1, 2, ...
+double GuessNextTime(const std::vector<double> &times)
+{
+    if (times.empty())
+        return 0;
+    const double last = times.back();
+    return last + (times.size() == 1 ? 1 : last - times[times.size() - 2]);
+}
+
+template <class Region>
+void ExtendSummary(HVDataStorage &storage, const std::string &name, const Region &region)
+{
+    Write(storage, name, UnionWithoutNaN(region, ReadIfSaved<Region>(storage, name)));
+}
+
+} // namespace
+
+HVSeriesStorage::HVSeriesStorage() : dataFile(HVDataFile().AsPointer()) {}
+
+HVSeriesStorage::~HVSeriesStorage()
+{
+    if (!isValid)
+        return;
+    if (bbox2D.isSet)
+        ExtendSummary(*dataFile, SummaryName("BBox"), bbox2D);
+    else if (bbox3D.isSet)
+        ExtendSummary(*dataFile, SummaryName("BBox"), bbox3D);
+    if (valueRange.isSet)
+        ExtendSummary(*dataFile, SummaryName("VRange"), valueRange);
+    if ((HowManySaved() > 2 || needsTimeArray) && !dataFile->IsReadOnly())
+        SaveTimeValues();
+}
+
+void HVSeriesStorage::Open(const std::string &finalSuffix)
+{
+    HVDataStorage &storage = *dataFile;
+    const std::string location = "HVSeries" + type + "(file,name)";
+    const std::string tag = (storage.Contains("SeqInfo_" + name) ? "SeqInfo_" : "Seq_") + name;
+    const bool isTagged = storage.Contains(tag);
+    const bool isOldForm = !isTagged && ReadIfSaved<std::string>(storage, name) == "Series";
+
+    if (!isTagged && !isOldForm) {
+        if (storage.IsReadOnly())
+            return HVErrorMessage(location, "The file doesn't contain a series with the name " +
+                                                Quoted(name));
+        storage.Save(type, tag);
+    } else if (storage.ReadString(isOldForm ? name + "_type" : tag) != type) {
+        return HVErrorMessage(
+            location,
+            "The file already contains a variable with the same name but a different type.");
+    } else if (isTagged && storage.Contains(name) && !storage.Contains(StepName(0))) {
+        singleValue = true;
+        timeValues = {0};
+    } else {
+        FindSteps(finalSuffix);
+    }
+    isValid = true;
+}
+
+void HVSeriesStorage::FindSteps(const std::string &finalSuffix)
+{
+    const HVDataStorage &storage = *dataFile;
+    const auto saved = ReadIfSaved<HVDoubleArray>(storage, SummaryName("TimeValues"));
+    timeValues.assign(saved.begin(), saved.end());
+
+    // A run that was killed has left steps that the time array does not list, and perhaps the
+    // beginning of one more.
+    for (int step = saved.Length(); storage.Contains(StepName(step)); ++step) {
+        const std::string entry = StepName(step);
+        if (!storage.Contains(entry + finalSuffix) && !storage.Contains(StepName(step + 1)))
+            break;
+        hasGuessedTimes = hasGuessedTimes || !storage.Contains(entry + "_time");
+        timeValues.push_back(hasGuessedTimes ? GuessNextTime(timeValues)
+                                             : storage.ReadNumber(entry + "_time"));
+    }
+}
+
+void HVSeriesStorage::AddTime(double time)
+{
+    if (saveEachTime)
+        dataFile->Save(time, StepName(HowManySaved()) + "_time");
+    if (!saveEachTime || hasGuessedTimes)
+        needsTimeArray = true;
+    timeValues.push_back(time);
+}
+
+std::string HVSeriesStorage::StepName(int step) const
+{
+    return singleValue && step == 0 ? name : name + "_" + HVInt2String(step);
+}
+
+std::string HVSeriesStorage::SummaryName(const char *summary) const
+{
+    return "SeqInfo_" + name + "_" + summary;
+}
+
+HVDoubleArray HVSeriesStorage::TimeValues() const
+{
+    HVMutableDoubleArray times(HowManySaved());
+    std::copy_n(timeValues.begin(), times.Length(), times.begin());
+    return times;
+}
+
+void HVSeriesStorage::SaveTimeValues()
+{
+    dataFile->Save(TimeValues(), SummaryName("TimeValues"));
+}

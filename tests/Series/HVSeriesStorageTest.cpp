@@ -1,0 +1,225 @@
+#include <ZEDozeva/DataFile/HVDataFile.h>
+#include <ZEDozeva/Series/0D/HVSeriesArray.h>
+#include <ZEDozeva/Series/0D/HVSeriesRealNumber.h>
+#include <ZEDozeva/Series/2D/HVSeriesPoint2D.h>
+#include <ZEDozeva/Series/3D/HVSeriesPoint3D.h>
+#include <ZEDozeva/Series/3D/HVSeriesSurface3D.h>
+
+#include "Helpers/Arrays.h"
+#include "Helpers/Files.h"
+#include "Helpers/Storages.h"
+
+#include <cmath>
+#include <csignal>
+
+using namespace HVDetail;
+
+namespace {
+
+constexpr const char *kPath = "run.hvbin";
+
+/// Opens the series x, adds ten times each time, and closes it.
+void Extend(HVDataStorage &storage, std::initializer_list<double> times)
+{
+    HVSeriesRealNumber series(storage, "x");
+    for (const double time : times)
+        series.Add(10 * time, time);
+}
+
+HVDoubleArray TimesIn(HVDataStorage &storage)
+{
+    return HVSeriesRealNumber(storage, "x").TimeValues();
+}
+
+TEST(SavedSeries, HasATagTheStepsAndTheSummariesOfItsLastHandle)
+{
+    Recorder storage;
+    {
+        const HVSeriesPoint3D series(storage, "N");
+        for (const double time : {0.0, 0.5, 1.0})
+            HVSeriesPoint3D(series).Add({time, 2, 3}, time);
+    }
+    EXPECT_EQ(storage.Log(), (Lines{"Seq_N \"Point3D\"", "N_0_time double 1", "N_0 double 3",
+                                    "flush", "N_1_time double 1", "N_1 double 3", "flush",
+                                    "N_2_time double 1", "N_2 double 3", "flush",
+                                    "SeqInfo_N_BBox double 6", "SeqInfo_N_TimeValues double 3"}));
+
+    Extend(storage, {3, 4});
+    EXPECT_FALSE(storage.Contains("SeqInfo_x_TimeValues"));
+    EXPECT_EQ(TimesIn(storage), Vector<double>({3, 4}));
+}
+
+TEST(SavedSeries, KeepsTimesThatHaveNoEntries)
+{
+    Recorder storage;
+    {
+        HVSeriesRealNumber series(storage, "x");
+        series.SetSaveEachTime(false);
+        series.Add(1, 7);
+        series.SetSaveEachTime(false);
+        EXPECT_EQ(ReportsOf([&] { series.SetSaveEachTime(true); }),
+                  Lines{"HVSeries::SetSaveEachTime: Can't switch in the middle."});
+        series.Add(2, 9);
+    }
+    EXPECT_FALSE(storage.Contains("x_0_time") || storage.Contains("x_1_time"));
+    EXPECT_EQ(TimesIn(storage), Vector<double>({7, 9}));
+}
+
+TEST(SavedSeries, GuessesEveryTimeFromTheFirstThatIsMissing)
+{
+    const auto withSteps = [](int count) {
+        Recorder storage;
+        Write(storage, "Seq_x", "Real Number");
+        for (int step = 0; step < count; ++step)
+            Write(storage, "x_" + std::to_string(step), 1.0);
+        return storage;
+    };
+    Recorder none = withSteps(3);
+    EXPECT_EQ(TimesIn(none), Vector<double>({0, 1, 2}));
+
+    Recorder some = withSteps(5);
+    Write(some, "x_0_time", 1.0);
+    Write(some, "x_1_time", 3.0);
+    Write(some, "x_3_time", 50.0);
+    EXPECT_EQ(TimesIn(some), Vector<double>({1, 3, 5, 7, 9}));
+
+    Recorder continued = withSteps(1);
+    Extend(continued, {8});
+    EXPECT_EQ(TimesIn(continued), Vector<double>({0, 8}));
+}
+
+TEST(SavedSeries, SummariesCoverEarlierRunsAndPassOverNaN)
+{
+    Recorder storage;
+    Extend(storage, {1, 2});
+    HVSeriesRealNumber(storage, "x").Add(15, 3);
+    double time = 0;
+    const std::vector<double> runs[] = {{kNaN, 4, kNaN}, {kNaN}, {-1}};
+    for (const std::vector<double> &run : runs) {
+        HVSeriesRealNumber numbers(storage, "n");
+        HVSeriesPoint2D flat(storage, "p2");
+        HVSeriesPoint3D solid(storage, "p3");
+        for (const double value : run) {
+            numbers.Add(value, ++time);
+            flat.Add({time, value}, time);
+            solid.Add({time, 0, value}, time);
+        }
+    }
+    EXPECT_EQ(ReadAs<HVRegion1D>(storage, "SeqInfo_x_VRange"), HVRegion1D(10, 20));
+    EXPECT_EQ(ReadAs<HVRegion1D>(storage, "SeqInfo_n_VRange"), HVRegion1D(-1, 4));
+    EXPECT_EQ(ReadAs<HVRegion2D>(storage, "SeqInfo_p2_BBox"), HVRegion2D({2, -1}, {5, 4}));
+    EXPECT_EQ(ReadAs<HVRegion3D>(storage, "SeqInfo_p3_BBox"), HVRegion3D({2, 0, -1}, {5, 0, 4}));
+    EXPECT_TRUE(std::isnan(HVSeriesRealNumber(storage, "n").Get(3)));
+}
+
+TEST(SavedSeries, OfAnotherTypeIsLeftAlone)
+{
+    Recorder storage;
+    Extend(storage, {1, 2, 3});
+    const Lines before = storage.Log();
+    const Lines reports = ReportsOf([&] {
+        HVSeriesArray series(storage, "x");
+        EXPECT_EQ(series.HowManySaved(), 0);
+        series.Add(Vector<double>({1}), 4);
+        series.SaveTimeValues();
+    });
+    const std::string invalid = "HVSeriesArray: Series is invalid - name = \"x\".";
+    EXPECT_EQ(
+        reports,
+        (Lines{
+            "HVSeriesArray(file,name): The file already contains a variable with the same name but a different type.",
+            invalid, invalid}));
+    EXPECT_EQ(storage.Log(), before);
+
+    Write(storage, "SeqInfo_x", "Array");
+    EXPECT_EQ(HVSeriesArray(storage, "x").Get(2), Vector<double>({20}));
+}
+
+TEST(SavedSeries, OpensInTheOldForm)
+{
+    Recorder storage;
+    Write(storage, "x", "Series");
+    Write(storage, "x_type", "Real Number");
+    EXPECT_TRUE(TimesIn(storage).IsEmpty());
+    EXPECT_EQ(ReportsOf([&] { HVSeriesArray(storage, "x"); }).size(), 1u);
+
+    Write(storage, "x_0_time", 2.0);
+    Write(storage, "x_0", 7.0);
+    Extend(storage, {3});
+    EXPECT_EQ(TimesIn(storage), Vector<double>({2, 3}));
+    EXPECT_EQ(HVSeriesRealNumber(storage, "x").Get(2), 7);
+    EXPECT_FALSE(storage.Contains("Seq_x"));
+}
+
+TEST(SavedSeries, APlainVariableOpensAsOneValue)
+{
+    const HVSurface3D surface(Vector<int>({0, 1, 2}), Counting<float>(3, 3));
+    Recorder storage;
+    Write(storage, "Var", surface);
+    Write(storage, "Seq_Var", "Surface3D");
+    const Lines before = storage.Log();
+    {
+        HVSeriesSurface3D series(storage, "Var");
+        EXPECT_EQ(series.TimeValues(), Vector<double>({0}));
+        EXPECT_EQ(series.Get(12), surface);
+        EXPECT_EQ(ReportsOf([&] { series.Add(surface, 1); }),
+                  Lines{"HVSeriesSurface3D: Can not add a time value to the variable \"Var\"."});
+    }
+    EXPECT_EQ(storage.Log(), before);
+
+    HVSeriesSurface3D(storage, "Var").SaveTimeValues();
+    EXPECT_EQ(HVSeriesSurface3D(storage, "Var").Get(0), surface);
+}
+
+TEST(SavedSeries, OpensReadOnlyInAnotherFile)
+{
+    const ScratchFolder folder;
+    {
+        HVDataFile file(kPath, HVFile::CreateNew);
+        Extend(file, {1, 2, 3});
+    }
+    const std::string bytes = BytesOfFile(kPath);
+    Recorder input;
+    Write(input, "in_file", kPath);
+    Write(input, "in", "x");
+
+    auto series = ReadAs<HVSeriesRealNumber>(input, "in");
+    EXPECT_EQ(series.Get(2), 20);
+    EXPECT_FALSE(ReportsOf([&] { ReadAs<HVSeriesRealNumber>(input, "in").Add(0, 4); }).empty());
+
+    const std::string missing =
+        "HVSeriesReal Number(file,name): The file doesn't contain a series with the name \"y\"";
+    Write(input, "in", "y");
+    EXPECT_EQ(ReportsOf([&] { Read(input, "in", series); }), Lines{missing});
+    EXPECT_EQ(series.HowManySaved(), 0);
+    EXPECT_EQ(BytesOfFile(kPath), bytes);
+
+    Write(input, "in_file", "nowhere.hvbin");
+    EXPECT_EQ(ReportsOf([&] { Read(input, "in", series); }).back(), missing);
+}
+
+TEST(SavedSeries, SurvivesAKilledWriterAndIsContinued)
+{
+    const ScratchFolder folder;
+    const auto killedAfter = [](double first, double second) {
+        HVDataFile file(kPath, HVFile::OpenExisting);
+        HVSeriesRealNumber series(file, "x");
+        series.Add(10 * first, first);
+        series.Add(10 * second, second);
+        std::raise(SIGKILL);
+    };
+    {
+        HVDataFile file(kPath, HVFile::CreateNew);
+        Extend(file, {1, 2, 3});
+    }
+    EXPECT_EXIT(killedAfter(5, 8), testing::KilledBySignal(SIGKILL), "");
+    EXPECT_EXIT(killedAfter(13, 21), testing::KilledBySignal(SIGKILL), "");
+
+    HVDataFile file(kPath, HVFile::OpenReadOnly);
+    const HVSeriesRealNumber series(file, "x");
+    EXPECT_EQ(series.TimeValues(), Vector<double>({1, 2, 3, 5, 8, 13, 21}));
+    for (const double time : series.TimeValues())
+        EXPECT_EQ(series.Get(time), 10 * time);
+}
+
+} // namespace
