@@ -1,4 +1,4 @@
-#include <ZEDozeva/Variables/3D/HVSurfaceCoordinates3D.h>
+#include <ZEDozeva/Variables/3D/HVSurfaceTexture3D.h>
 #include <ZEDozeva/Variables/3D/HVSurfaceValues3D.h>
 
 #include "Helpers/Arrays.h"
@@ -101,6 +101,32 @@ TEST(SurfaceCoordinates3D, ARecordRefersToEachPartWhileItIsUnchanged)
     Read(storage, "d", back);
     EXPECT_EQ(back.U(), u);
     EXPECT_EQ(back.V(), Coordinates().V());
+}
+
+TEST(SurfaceTexture3D, SavesItsImageEveryTime)
+{
+    const HVBitmap2D image(HVMesh2DGrid({1, 2}, 0.5, 0.5), Counting<unsigned char>(3, 2));
+    const HVSurfaceTexture3D texture(Coordinates(), image);
+    EXPECT_EQ(TagOf(texture), "3D Surface Texture");
+    EXPECT_EQ(BoundingBox(texture), BoundingBox(Square()));
+    ExpectRoundTrip(texture);
+    ExpectRoundTrip(HVSurfaceTexture3D());
+
+    Recorder expected;
+    Write(expected, "v", Coordinates());
+    Write(expected, "v_Image", image);
+    EXPECT_EQ(EntriesOf(texture), expected.Log());
+
+    Recorder storage;
+    HVSurfaceCoordinates3D_SaveInfo info;
+    Write(storage, "a", texture, info);
+    Write(storage, "b", texture, info);
+    EXPECT_TRUE(storage.SavedAsString("b_u"));
+
+    HVSurfaceTexture3D back;
+    Read(storage, "b", back, info);
+    EXPECT_EQ(back.Image().Gray(), image.Gray());
+    EXPECT_EQ(back.Coordinates().U(), Coordinates().U());
 }
 
 } // namespace
