@@ -1,6 +1,7 @@
 #include <ZEDozeva/Variables/Support/HVSides.h>
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace HVDetail {
@@ -15,9 +16,27 @@ struct HVTriangleSideLong {
     bool operator<(const HVTriangleSideLong &other) const { return key < other.key; }
 };
 
-std::uint64_t KeyOf(std::uint32_t from, std::uint32_t to)
+HVTriangleSideLong SideOf(const int *connections, int code)
 {
-    return std::uint64_t{std::min(from, to)} << 32 | std::max(from, to);
+    const std::uint32_t from = connections[code];
+    const std::uint32_t to = connections[code % 3 == 2 ? code - 2 : code + 1];
+    return {std::uint64_t{std::min(from, to)} << 32 | std::max(from, to), code};
+}
+
+/// Sets the table's entry for each of the sides, which include all that can meet them.
+void PairAmong(std::vector<HVTriangleSideLong> &sides, int *next)
+{
+    std::sort(sides.begin(), sides.end());
+    for (auto side = sides.begin(); side != sides.end(); ++side) {
+        const auto other = side + 1;
+        if (other == sides.end() || other->key != side->key) {
+            next[side->sideCode] = kBoundarySide;
+            continue;
+        }
+        next[side->sideCode] = other->sideCode;
+        next[other->sideCode] = side->sideCode;
+        ++side;
+    }
 }
 
 } // namespace
@@ -40,26 +59,32 @@ bool CheckTriangleTable(const HVIntArray &table, int triangles, const char *loca
     return false;
 }
 
+// One sort of all sides would need four times the table's memory. They are dealt into chains by
+// their smaller point instead, and each chain, of a few sides as a rule, is sorted by itself. Until
+// then, the table's entry for a side links it to the next of its chain.
 HVIntArray PairTriangleSides(const HVIntArray &connections)
 {
+    constexpr int kEndOfChain = -1;
     HVMutableIntArray table(3, connections.Length() / 3);
-    std::vector<HVTriangleSideLong> sides;
-    sides.reserve(table.Length());
-    for (int first = 0; first < table.Length(); first += 3) {
-        const int *corners = connections.Pointer() + first;
-        for (int s = 0; s < 3; ++s)
-            sides.push_back({KeyOf(corners[s], corners[(s + 1) % 3]), first + s});
-    }
-    std::sort(sides.begin(), sides.end());
+    HVMutableIntArray chains(table.n());
+    if (chains.IsEmpty())
+        return {};
 
-    table = kBoundarySide;
+    const int *corners = connections.Pointer();
+    const std::uint32_t chainCount = chains.Length();
     int *next = table.Pointer();
-    for (std::size_t i = 0; i + 1 < sides.size(); ++i) {
-        if (sides[i].key != sides[i + 1].key)
-            continue;
-        next[sides[i].sideCode] = sides[i + 1].sideCode;
-        next[sides[i + 1].sideCode] = sides[i].sideCode;
-        ++i;
+    chains = kEndOfChain;
+    for (int code = 0; code < table.Length(); ++code) {
+        const std::uint32_t smaller = SideOf(corners, code).key >> 32;
+        next[code] = std::exchange(chains.Pointer()[smaller % chainCount], code);
+    }
+
+    std::vector<HVTriangleSideLong> sides;
+    for (const int first : chains) {
+        sides.clear();
+        for (int code = first; code != kEndOfChain; code = next[code])
+            sides.push_back(SideOf(corners, code));
+        PairAmong(sides, next);
     }
     return table;
 }
