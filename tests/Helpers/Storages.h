@@ -1,6 +1,6 @@
 #pragma once
 
-#include <ZEDozeva/Variables/Support/HVSavedForm.h>
+#include <ZEDozeva/Variables/Support/HVSaveInfo.h>
 
 #include "Helpers/Reports.h"
 
@@ -87,4 +87,19 @@ void ExpectRoundTrip(const T &value)
     RoundTrip(value, [&](const T &back) {
         ExpectSameEntries(SavedForm::Of(back, "v"), SavedForm::Of(value, "v"));
     });
+}
+
+/// For two values that compare equal but save different entries: expects a save-info record to save
+/// the second in full behind the first, and only then to refer to it.
+template <class T>
+void ExpectRecordTellsApart(const T &first, const T &second)
+{
+    EXPECT_TRUE(first == second);
+    Recorder storage;
+    HVSaveInfo<T> info;
+    Write(storage, "a", first, info);
+    Write(storage, "b", second, info);
+    Write(storage, "c", second, info);
+    EXPECT_EQ(storage.Log().back(), "c \"b\"");
+    EXPECT_EQ(EntriesOf(HVDetail::ReadAs<T>(storage, "c")), EntriesOf(second));
 }

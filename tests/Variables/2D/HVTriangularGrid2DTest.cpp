@@ -115,14 +115,7 @@ TEST(TriangularGrid2D, SavesItsOptionalPartsAlsoThroughARecord)
     EXPECT_EQ(TagOf(full), "2D Triangular Grid");
     for (const Grid &grid : {full, Square(), Grid()})
         ExpectRoundTrip(grid);
-
-    Recorder storage;
-    HVTriangularGrid2D_SaveInfo info;
-    Write(storage, "a", Square(), info);
-    Write(storage, "b", full, info);
-    Write(storage, "c", full, info);
-    EXPECT_EQ(storage.Log().back(), "c \"b\"");
-    EXPECT_EQ(EntriesOf(HVDetail::ReadAs<Grid>(storage, "c")), EntriesOf(full));
+    ExpectRecordTellsApart(Square(), full);
 }
 
 TEST(TriangularMesh2D, ArraysThatDoNotFitAreReportedAndLeaveItEmpty)

@@ -75,16 +75,7 @@ TEST(PrismGrid3D, SavesWithItsMeshesAndFields)
 
 TEST(PrismGrid3D, ARecordKeepsTheOptionalPartsOfTheXYGrid)
 {
-    const HVPrismGrid3D numbered = Prisms(AddPointNumbers(Base(), Counting<int>(4)));
-    EXPECT_EQ(numbered, Prisms());
-
-    Recorder storage;
-    HVPrismGrid3D_SaveInfo info;
-    Write(storage, "a", Prisms(), info);
-    Write(storage, "b", numbered, info);
-    Write(storage, "c", numbered, info);
-    EXPECT_EQ(storage.Log().back(), "c \"b\"");
-    EXPECT_EQ(EntriesOf(HVDetail::ReadAs<HVPrismGrid3D>(storage, "c")), EntriesOf(numbered));
+    ExpectRecordTellsApart(Prisms(), Prisms(AddPointNumbers(Base(), Counting<int>(4))));
 }
 
 } // namespace

@@ -114,15 +114,7 @@ TEST(TetrahedralGrid3D, SavesItsOptionalPartsAlsoThroughARecord)
     EXPECT_EQ(InfoOf(full) + InfoOf(Grid()), "5 points, 2 tetrahedra.\nEmpty\n");
     for (const Grid &grid : {full, TwoTetrahedra(), Grid()})
         ExpectRoundTrip(grid);
-
-    Recorder storage;
-    HVTetrahedralGrid3D_SaveInfo info;
-    EXPECT_EQ(full, TwoTetrahedra());
-    Write(storage, "a", TwoTetrahedra(), info);
-    Write(storage, "b", full, info);
-    Write(storage, "c", full, info);
-    EXPECT_EQ(storage.Log().back(), "c \"b\"");
-    EXPECT_EQ(EntriesOf(HVDetail::ReadAs<Grid>(storage, "c")), EntriesOf(full));
+    ExpectRecordTellsApart(TwoTetrahedra(), full);
 }
 
 TEST(TetrahedralMesh3D, ArraysThatDoNotFitAreReportedAndLeaveItEmpty)
