@@ -4,15 +4,15 @@
 
 #include <optional>
 
-namespace HVDetail {
-
 /// What a mask has worked out from its intervals so far.
-struct MaskCache {
+struct HVMaskOptionalData {
     std::optional<int> pointCount;
     std::optional<int> distanceToEdge;
     std::optional<HVIntArray> offsets;
     std::optional<HVCharArray> maskArray;
 };
+
+namespace HVDetail {
 
 /// Calls `visit(first, last)` for each interval.
 template <class Visit>
@@ -66,7 +66,7 @@ private:
     int mSize = 0;
     int nSize = 0;
     int oSize = 0;
-    mutable HVMutablePointer<HVDetail::MaskCache> cache{std::make_shared<HVDetail::MaskCache>()};
+    HVMutablePointer<HVMaskOptionalData> cache{std::make_shared<HVMaskOptionalData>()};
 };
 
 /// Only the intervals are compared, not the sizes.
