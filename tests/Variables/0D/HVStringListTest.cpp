@@ -1,3 +1,4 @@
+#include <ZEDozeva/Support/HVSaveError.h>
 #include <ZEDozeva/Variables/0D/HVStringList.h>
 
 #include "Helpers/Arrays.h"
@@ -59,6 +60,16 @@ TEST(StringList, SavesOffsetsAndCharacters)
     EXPECT_EQ(TagOf(list), "List of Strings");
     ExpectRoundTrip(list);
     ExpectRoundTrip(Packed({}));
+}
+
+TEST(StringList, ReadsASavedErrorList)
+{
+    ReportsOf([] { HVErrorMessage("here", "d\xc3\xa9j\xc3\xa0 vu"), HVErrorMessage(""); });
+    ForEachStorage([](HVDataStorage &storage) { HVSaveError(storage, "v"); },
+                   [](const HVDataStorage &storage) {
+                       const auto list = HVDetail::ReadAs<HVStringList>(storage, "v");
+                       EXPECT_EQ(Unpacked(list), HVErrorList());
+                   });
 }
 
 TEST(StringList, PrintsUpTo99Strings)
