@@ -38,7 +38,7 @@ public:
     std::FILE *FilePointer() const { return stream.get(); }
 
 private:
-    HVDetail::Stream stream;
+    HVDetail::AudioStream stream;
     HVDetail::AudioLayout layout;
 };
 

@@ -46,9 +46,9 @@ bool HasWidthFor(int bitsPerSample)
     return kIsRawAudio<T> || bitsPerSample == int{CHAR_BIT * sizeof(T)};
 }
 
-struct CloseStream {
+struct CloseAudioStream {
     void operator()(std::FILE *stream) const { std::fclose(stream); }
 };
-using Stream = std::unique_ptr<std::FILE, CloseStream>;
+using AudioStream = std::unique_ptr<std::FILE, CloseAudioStream>;
 
 } // namespace HVDetail

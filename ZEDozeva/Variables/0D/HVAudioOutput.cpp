@@ -142,7 +142,7 @@ HVAudioOutput::HVAudioOutput(const std::string &fileName, short channels, short 
         HVErrorMessage(location, fault);
         return;
     }
-    Stream created(std::fopen(fileName.c_str(), "wb"));
+    AudioStream created(std::fopen(fileName.c_str(), "wb"));
     if (!created)
         return;
     // Without a buffer, a write fails in the call that asked for it.

@@ -25,7 +25,7 @@ public:
     void Close();
 
 private:
-    HVDetail::Stream stream;
+    HVDetail::AudioStream stream;
     short channels = 0;
     short bitsPerSample = 0;
 };
