@@ -236,11 +236,7 @@ double Length(const HVPath2D &path)
 
 HVRegion2D BoundingBox(const HVPath2D &path)
 {
-    const auto bounds = PathArray<2>::BoundsOf(path.Data());
-    if (bounds.IsEmpty())
-        return {};
-    return {std::make_from_tuple<HVPoint2D>(bounds.least),
-            std::make_from_tuple<HVPoint2D>(bounds.greatest)};
+    return PathArray<2>::BoundsOf(path.Data()).As<HVRegion2D>();
 }
 
 void Read(const HVDataStorage &storage, const std::string &name, HVPath2D &path)

@@ -30,10 +30,7 @@ HVRegion2D BoundingBox2D(const HVDoubleArray &points)
     Bounds<double, 2> bounds;
     for (const double *point = points.begin(); point != points.end(); point += 2)
         bounds.AddIfFinite(point);
-    if (bounds.IsEmpty())
-        return {};
-    return {std::make_from_tuple<HVPoint2D>(bounds.least),
-            std::make_from_tuple<HVPoint2D>(bounds.greatest)};
+    return bounds.As<HVRegion2D>();
 }
 
 void Read(const HVDataStorage &storage, const std::string &name, HVRegion2D &region)

@@ -72,10 +72,7 @@ HVRegion3D BoundingBox3D(const HVFloatArray &points)
     Bounds<float, 3> bounds;
     for (const float *point = points.begin(); point != points.end(); point += 3)
         bounds.AddIfFinite(point);
-    if (bounds.IsEmpty())
-        return {};
-    return {std::make_from_tuple<HVPoint3D>(bounds.least),
-            std::make_from_tuple<HVPoint3D>(bounds.greatest)};
+    return bounds.As<HVRegion3D>();
 }
 
 void Read(const HVDataStorage &storage, const std::string &name, HVRegion3D &region)

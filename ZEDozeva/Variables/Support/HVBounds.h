@@ -41,6 +41,20 @@ struct Bounds {
         return !std::equal(least.begin(), least.end(), greatest.begin(), std::less_equal());
     }
 
+    /// The `HVRegion1D`, `HVRegion2D` or `HVRegion3D` of these bounds; not set if they are empty.
+    template <class Region>
+    Region As() const
+    {
+        if (IsEmpty())
+            return {};
+        if constexpr (axes == 1)
+            return {least[0], greatest[0]};
+        else if constexpr (axes == 2)
+            return {{least[0], least[1]}, {greatest[0], greatest[1]}};
+        else
+            return {{least[0], least[1], least[2]}, {greatest[0], greatest[1], greatest[2]}};
+    }
+
     std::array<T, axes> least;
     std::array<T, axes> greatest;
 };

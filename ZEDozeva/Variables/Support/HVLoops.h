@@ -6,6 +6,7 @@
 #include <cmath>
 #include <iterator>
 #include <optional>
+#include <span>
 
 /// \file
 /// The loop array in which plots and paths keep their polylines. It has one row for each dimension.
@@ -42,6 +43,13 @@ struct Loop {
     bool IsClosed() const { return SamePoint<dimension>(points, Last()); }
     /// The length without the point that closes the loop.
     int UniquePoints() const { return length - IsClosed(); }
+
+    /// The entries for this loop's points, in an array that has one for every column.
+    template <class Array>
+    auto ValuesIn(Array &values) const
+    {
+        return std::span(values.Pointer() + header + 1, length);
+    }
 
     /// A loop array of this loop alone.
     HVDoubleArray Copy() const { return ArrayOf(points - dimension, length + 1); }

@@ -65,6 +65,17 @@ Bounds<double, dimension> PathArray<dimension>::BoundsOf(const HVDoubleArray &ar
 }
 
 template <int dimension>
+Bounds<double, 1> PathArray<dimension>::BoundsOfValues(const HVDoubleArray &loops,
+                                                       const HVDoubleArray &values)
+{
+    Bounds<double, 1> bounds;
+    for (const auto loop : Loops<dimension>(loops))
+        for (const double &value : loop.ValuesIn(values))
+            bounds.Add(&value);
+    return bounds;
+}
+
+template <int dimension>
 HVDoubleArray PathArray<dimension>::SegmentsOfLoops(const HVDoubleArray &loops)
 {
     HVMutableDoubleArray segments(2 * dimension, Loops<dimension>(loops).Segments());

@@ -17,6 +17,9 @@ struct PathArray {
 
     static double Length(const HVDoubleArray &array);
     static Bounds<double, dimension> BoundsOf(const HVDoubleArray &array);
+    /// `values` has an entry for each column of `loops`; those of the headers are left out.
+    static Bounds<double, 1> BoundsOfValues(const HVDoubleArray &loops,
+                                            const HVDoubleArray &values);
 
     static HVDoubleArray SegmentsOfLoops(const HVDoubleArray &loops);
     static HVDoubleArray LoopsOfSegments(const HVDoubleArray &segments);
