@@ -1,6 +1,8 @@
 #include "Helpers/Files.h"
 
+#include <csignal>
 #include <cstdlib>
+#include <iostream>
 #include <fstream>
 #include <sstream>
 
@@ -17,6 +19,20 @@ ScratchFolder::~ScratchFolder()
 {
     std::filesystem::current_path(previous);
     std::filesystem::remove_all(folder);
+}
+
+FileSizeLimit::FileSizeLimit(std::size_t bytes)
+{
+    std::signal(SIGXFSZ, SIG_IGN);
+    getrlimit(RLIMIT_FSIZE, &previous);
+    const rlimit limit{bytes, previous.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+FileSizeLimit::~FileSizeLimit()
+{
+    setrlimit(RLIMIT_FSIZE, &previous);
+    std::cerr.clear(); // it may lead to a file too
 }
 
 std::string BytesOfFile(const std::string &path)

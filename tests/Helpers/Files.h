@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <sys/resource.h>
 
 /// A fresh folder that is the working directory while the object lives, and is removed with it.
 class ScratchFolder {
@@ -14,6 +15,18 @@ public:
 private:
     std::filesystem::path previous;
     std::filesystem::path folder;
+};
+
+/// While the object lives, a write beyond the given size of any file fails, as on a full disk.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(std::size_t bytes);
+    FileSizeLimit(const FileSizeLimit &) = delete;
+    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
+    ~FileSizeLimit();
+
+private:
+    rlimit previous{};
 };
 
 std::string BytesOfFile(const std::string &path);

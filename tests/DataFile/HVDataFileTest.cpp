@@ -1,0 +1,439 @@
+#include <ZEDozeva/DataFile/HVDataFile.h>
+
+#include "Helpers/Arrays.h"
+#include "Helpers/Files.h"
+#include "Helpers/Reports.h"
+
+#include <fstream>
+#include <thread>
+
+using namespace std::string_literals;
+
+namespace {
+
+const std::string kHeader = "Quellmar Binary File LE\0"s;
+const std::string kNotValid = "HVDataFile::ReadInContent: Not a valid Quellmar binary format.";
+const std::string kInvalid = "Reading In File Content: Invalid file format.";
+
+std::string LittleEndian(long long number, int bytes)
+{
+    std::string text;
+    for (int i = 0; i < bytes; ++i)
+        text += static_cast<char>(number >> 8 * i);
+    return text;
+}
+
+/// An entry header, and whatever follows it.
+std::string Entry(long long length, std::initializer_list<int> fields, const std::string &rest)
+{
+    std::string bytes = LittleEndian(length, 8);
+    for (const int field : fields)
+        bytes += LittleEndian(field, 4);
+    return bytes + rest;
+}
+
+/// The one-byte array {7} under a one-letter name.
+std::string Seven(char name)
+{
+    return Entry(31, {11, 1, 1, 1, 2}, {name, 0, 7});
+}
+
+std::string Record(long long location, char type, std::initializer_list<int> fields,
+                   const std::string &rest)
+{
+    return Entry(location, fields, rest).insert(8, 1, type);
+}
+
+Lines NamesIn(const HVDataFile &file)
+{
+    const HVList<std::string> names = file.AllVariableNames();
+    return {names.begin(), names.end()};
+}
+
+class DataFile : public testing::Test {
+protected:
+    static HVDataFile Create(HVFile::Endian endian = HVFile::LittleEndian)
+    {
+        return HVDataFile(HVFile("d.hvbin", endian, HVFile::CreateNew));
+    }
+    static HVDataFile Reopen(HVFile::OpenType type = HVFile::OpenReadOnly) { return {"d.hvbin", type}; }
+    static HVDataFile Holding(const std::string &bytes, HVFile::OpenType type = HVFile::OpenReadOnly)
+    {
+        MakeFile("d.hvbin", bytes);
+        return Reopen(type);
+    }
+
+    ScratchFolder folder;
+};
+
+TEST_F(DataFile, WritesTheseBytes)
+{
+    Create();
+    EXPECT_EQ(BytesOfFile("d.hvbin"), "");
+
+    Create().Save(2.5, "a");
+    EXPECT_EQ(BytesOfFile("d.hvbin"),
+              kHeader + Hex("26 00 00 00 00 00 00 00  01 00 00 00  01 00 00 00  01 00 00 00 "
+                            "01 00 00 00  02 00 00 00  61 00  00 00 00 00 00 00 04 40"));
+
+    const std::string bigEndian = Hex("00 00 00 00 00 00 00 26  00 00 00 01  00 00 00 01  00 00 00 01 "
+                                      "00 00 00 01  00 00 00 02  61 00  40 04 00 00 00 00 00 00");
+    Create(HVFile::BigEndian).Save(2.5, "a");
+    EXPECT_EQ(BytesOfFile("d.hvbin"), "Quellmar Binary File BE\0"s + bigEndian);
+    EXPECT_EQ(Holding("Quellmar Binary File v1\0"s + bigEndian).ReadNumber("a"), 2.5);
+
+    Create().Save("Surface3D", "Seq_Var");
+    EXPECT_EQ(BytesOfFile("d.hvbin"), kHeader + Entry(46, {20, 10, 1, 1, 8}, "Seq_Var\0Surface3D\0"s));
+
+    const auto expectCode = [](const auto &empty, int code) {
+        Create().Save(empty, "e");
+        EXPECT_EQ(BytesOfFile("d.hvbin"), kHeader + Entry(30, {code, 0, 0, 0, 2}, "e\0"s));
+    };
+    expectCode(HVFloatArray(), 2);
+    expectCode(HVIntArray(), 8);
+    expectCode(HVUShortIntArray(), 9);
+    expectCode(HVShortIntArray(), 10);
+    expectCode(HVUCharArray(), 11);
+    expectCode(HVCharArray(), 12);
+}
+
+TEST_F(DataFile, SavesReadsAndOtherUsersOfTheStreamCanBeMixed)
+{
+    const HVFile handle("d.hvbin", HVFile::BigEndian, HVFile::CreateNew);
+    HVDataFile file(handle);
+    const HVIntArray large = Counting<int>(10000);
+    file.Save(large, "a");
+    EXPECT_EQ(file.ReadIntArray("a"), Counting<int>(10000));
+    EXPECT_EQ(large, Counting<int>(10000));
+    handle.SetPosition(0);
+    file.Save("x\0y"s, "b");
+
+    const HVDataFile second(handle);
+    EXPECT_EQ(second.ReadIntArray("a"), large);
+    EXPECT_EQ(second.ReadString("b"), "x");
+    EXPECT_EQ(second.ReadCharArray("b"), Vector<char>({'x', 0, 'y', 0}));
+}
+
+TEST_F(DataFile, ThreadsMayShareIt)
+{
+    HVDataFile file = Create();
+    const auto work = [&](const std::string &name) {
+        for (int i = 0; i < 200; ++i) {
+            file.Save(i, name);
+            EXPECT_EQ(file.ReadInt(name), i);
+        }
+    };
+    const std::jthread other(work, "a");
+    work("b");
+}
+
+TEST_F(DataFile, BadReadsAreReportedAndEmpty)
+{
+    const HVDataFile file = Holding(
+        kHeader + Seven('a') + Entry(32, {20, 2, 1, 1, 2}, "s\0hi"s) +
+        Entry(31, {3, 1, 1, 1, 2}, "u\0?"s) + Entry(31, {11, 2, 1, 1, 2}, "l\0?"s) +
+        Entry(31, {11, -1, -1, 1, 2}, "n\0?"s) + Entry(31, {20, 65536, 65536, 1, 2}, "h\0?"s));
+    EXPECT_EQ(file.ReadString("s"), "hi");
+    const std::pair<std::function<bool()>, const char *> cases[] = {
+        {[&] { return file.ReadFloatArray("x").IsEmpty(); },
+         "ReadFloatArray(name): Did not find the variable \"x\" inside the datafile."},
+        {[&] { return file.ReadString("x").empty(); },
+         "ReadString(name): Did not find the string \"x\" inside the datafile."},
+        {[&] { return file.ReadString("a").empty(); },
+         "ReadString(name): The variable \"a\" is not a string."},
+        {[&] { return file.ReadShortIntArray("s").IsEmpty(); },
+         "ReadShortIntArray(name): Trying to read in a string."},
+        {[&] { return file.ReadUCharArray("u").IsEmpty(); },
+         "ReadUCharArray(name): Haven't taken care of this case."},
+        {[&] { return file.ReadIntArray("l").IsEmpty(); },
+         "ReadIntArray(name): The variable \"l\" has an invalid size."},
+        {[&] { return file.ReadDoubleArray("n").IsEmpty(); },
+         "ReadDoubleArray(name): The variable \"n\" has an invalid size."},
+        {[&] { return file.ReadString("h").empty(); },
+         "ReadString(name): The variable \"h\" has an invalid size."}};
+    for (const auto &row : cases)
+        EXPECT_EQ(ReportsOf([&] { EXPECT_TRUE(row.first()); }), Lines{"dataFile."s + row.second});
+
+    std::filesystem::resize_file("d.hvbin", 30);
+    EXPECT_EQ(ReportsOf([&] { EXPECT_TRUE(file.ReadIntArray("a").IsEmpty()); }).size(), 1U);
+}
+
+TEST_F(DataFile, RefusedSavesWriteNothing)
+{
+    HVDataFile file = Create();
+    const std::string tooLong(255, 'n');
+    EXPECT_EQ(ReportsOf([&] {
+                  Reopen().Save(1, "a");
+                  HVDataFile("none/d", HVFile::CreateNew).Save(1, "a");
+                  file.Save(1, tooLong);
+                  file.Save(1, "a\0b"s);
+                  file.Save(HVMutableDoubleArray(1 << 28), "big"); // never touched, so never resident
+              }),
+              (Lines{"HVDataFile::Save: File is read only.",
+                     "HVFile(name,type): Could not open the file \"none/d\"",
+                     "HVDataFile::Save: Empty File.",
+                     "HVDataFile::Save: The name \"" + tooLong + "\" is too long.",
+                     "HVDataFile::Save: The name holds a zero byte.",
+                     "HVDataFile::Save: The variable \"big\" is too large."}));
+    file.Save(1, tooLong.substr(1));
+    file = {};
+    EXPECT_EQ(NamesIn(Reopen()), Lines{tooLong.substr(1)});
+}
+
+TEST_F(DataFile, CutAtAnyByteItKeepsEveryWholeEntryAndTakesNewOnes)
+{
+    const std::string whole = kHeader + Seven('a') + Entry(36, {20, 4, 1, 1, 4}, "bbb\0xyz\0"s) + Seven('c');
+    for (std::size_t length = 0; length <= whole.size(); ++length) {
+        SCOPED_TRACE(length);
+        Lines expected;
+        for (const auto &[end, name] : {std::pair{55U, "a"}, {91U, "bbb"}, {122U, "c"}})
+            if (length >= end)
+                expected.push_back(name);
+
+        const Lines reports = ReportsOf([&] {
+            HVDataFile file = Holding(whole.substr(0, length), HVFile::OpenExisting);
+            EXPECT_EQ(NamesIn(file), expected);
+            EXPECT_EQ(BytesOfFile("d.hvbin").size(), length);
+            file.Save(5, "new");
+        });
+        EXPECT_EQ(reports, length > 0 && length < 24 ? Lines{kNotValid} : Lines{});
+
+        expected.push_back("new");
+        EXPECT_EQ(NamesIn(Reopen()), expected);
+        EXPECT_EQ(Reopen().ReadInt("new"), 5);
+    }
+}
+
+TEST_F(DataFile, OtherDamageIsLeftAloneAndRefusesSaves)
+{
+    const std::string unreadable = "HVDataFile::Save: The end of the file is unreadable.";
+    const std::pair<std::string, Lines> tails[] = {
+        {std::string(28, '\0'), {kInvalid, unreadable}},
+        {Entry(31, {2001, 1, 1, 1, 2}, "b\0?"s), {kInvalid, unreadable}},
+        {Entry(-31, {11, 1, 1, 1, 2}, "b\0?"s), {kInvalid, unreadable}},
+        {Entry(29, {11, 1, 1, 1, 0}, "?"), {kInvalid, unreadable}},
+        {Entry(999, {11, 1, 1, 1, 256}, "b"), {kInvalid, unreadable}},
+        {Entry(31, {11, 1, 1, 1, 2}, "bb?"), {kInvalid, unreadable}},
+        {Entry(31 + 256, {11, 1, 1, 1, 2}, "b\0?"s) + Seven('c'), {unreadable}}};
+    for (const auto &[tail, reports] : tails) {
+        const std::string bytes = kHeader + Seven('a') + tail;
+        EXPECT_EQ(ReportsOf([&] {
+                      HVDataFile file = Holding(bytes, HVFile::OpenExisting);
+                      file.Save(1, "new");
+                      EXPECT_EQ(NamesIn(file), Lines{"a"});
+                  }),
+                  reports);
+        EXPECT_EQ(BytesOfFile("d.hvbin"), bytes);
+    }
+
+    EXPECT_EQ(ReportsOf([] { Holding("my notes", HVFile::OpenExisting).Save(1, "new"); }),
+              (Lines{kNotValid, "HVDataFile::Save: Not a valid Quellmar binary format."}));
+    EXPECT_EQ(BytesOfFile("d.hvbin"), "my notes");
+}
+
+TEST_F(DataFile, AFileThatHasGrownSinceItWasOpenedIsNeverCut)
+{
+    const std::string whole = kHeader + Seven('a') + Seven('b');
+    for (const std::size_t grownTo : {whole.size(), whole.size() - 1}) {
+        HVDataFile file = Holding(whole.substr(0, 40), HVFile::OpenExisting);
+        MakeFile("d.hvbin", whole.substr(0, grownTo));
+        file.Save(Vector<unsigned char>({7}), "c");
+        file.Flush();
+        EXPECT_EQ(BytesOfFile("d.hvbin"), whole.substr(0, grownTo) + Seven('c'));
+    }
+}
+
+TEST_F(DataFile, AFullDiskIsReportedAndWhatWasFlushedReadsBack)
+{
+    const HVUCharArray seven = Vector<unsigned char>({7});
+    const std::string whole = kHeader + Seven('a') + Seven('b') + Seven('c');
+    for (std::size_t limit = 0; limit < whole.size(); ++limit) {
+        SCOPED_TRACE(limit);
+        const Lines reports = ReportsOf([&] {
+            const FileSizeLimit full(limit);
+            HVDataFile file = Create();
+            for (const char *name : {"a", "b"}) {
+                file.Save(seven, name);
+                file.Flush();
+            }
+            file.Save(seven, "c"); // left to the close
+        });
+        ASSERT_FALSE(reports.empty());
+        EXPECT_EQ(reports[0], "HVDataFile::Flush: Could not write to the file \"d.hvbin\".");
+        EXPECT_EQ(BytesOfFile("d.hvbin"), whole.substr(0, limit));
+        if (limit >= 55) {
+            EXPECT_EQ(Reopen().ReadUCharArray("a"), seven);
+        }
+    }
+}
+
+TEST_F(DataFile, NothingIsWrittenBehindAFailedWrite)
+{
+    HVDataFile file = Create();
+    file.Save(1, "a");
+    file.Flush();
+    file.Save(Counting<int>(50), "buffered");
+    EXPECT_EQ(ReportsOf([&] {
+                  {
+                      const FileSizeLimit full(100);
+                      file.Save(Counting<int>(100000), "large");
+                  }
+                  file.Save(2, "later");
+                  EXPECT_TRUE(file.ReadIntArray("buffered").IsEmpty());
+              }),
+              (Lines{"HVDataFile::Save: Could not write to the file \"d.hvbin\".",
+                     "HVDataFile::Save: An earlier write to the file failed.",
+                     "HVFile::ReadBinary(IntArray): Could not read the required number of values from the file"}));
+    EXPECT_EQ(file.ReadInt("a"), 1);
+    file = {};
+    EXPECT_EQ(BytesOfFile("d.hvbin").size(), 100U);
+}
+
+TEST_F(DataFile, WorksAndListsInOrderBeyondFourGigabytes)
+{
+    constexpr int kGigabyte = 1 << 30;
+    std::ofstream sparse("d.hvbin", std::ios::binary);
+    sparse << kHeader;
+    for (const char name : {'z', 'y', 'x', 'w'}) {
+        sparse << Entry(30 + kGigabyte, {11, kGigabyte, 1, 1, 2}, {name, 0});
+        sparse.seekp(kGigabyte, std::ios::cur);
+    }
+    sparse << Seven('b');
+    sparse.close();
+
+    HVDataFile file = Reopen(HVFile::OpenExisting);
+    file.SaveIndex();
+    file.Save(2.5, "a");
+    file = {};
+    EXPECT_EQ(Reopen().ReadNumber("a") + Reopen().ReadNumber("b"), 9.5);
+    std::string order;
+    std::istringstream listing(InfoOf(Reopen()));
+    for (std::string line; std::getline(listing, line);)
+        order += line[0];
+    EXPECT_EQ(order, "-C-zyxwba");
+}
+
+TEST_F(DataFile, ListsItsEntries)
+{
+    HVDataFile file = Create();
+    file.Save(2.5, "a");
+    file.Save(std::string(26, 't'), "Seq_Var");
+    file.Save(Counting<float>(2, 3, 4), std::string(30, 'n'));
+    file.Save(Counting<short>(3), "s");
+    file.Save(HVCharArray(), "e");
+    const std::string rule = std::string(72, '-') + '\n';
+    EXPECT_EQ(InfoOf(file),
+              rule + "Content of \"d.hvbin\" - 5 entries\n" + rule +
+                  "a ............................ - double - 2.5\n"
+                  "Seq_Var ...................... - string - \"\"ttttttttttttttt...\" - 27 characters\"\n"
+                  "nnnnnnnnnnnnnnnnnnnnnnnnnnnnnn  -  float - 2 x 3 x 4 array\n"
+                  "s ............................ -  short - 3 numbers\n"
+                  "e ............................ -   char - Empty\n");
+
+    for (int i = 5; i < 399; ++i)
+        file.Save(i, std::to_string(i));
+    EXPECT_EQ(std::ranges::count(InfoOf(file), '\n'), 3 + 399);
+    file.Save(399, "399");
+    EXPECT_NE(InfoOf(file).find("- 349\nSkipping 20 entries\n370 "), std::string::npos);
+}
+
+class Index : public DataFile {
+protected:
+    const std::string word = HVDataStorage::RunningOnBigEndianMachine() ? "\0\10"s : "\10\0"s;
+    const std::string data = kHeader + Seven('b') + Seven('a') + Seven('c');
+    const std::string recordOfB = Record(54, 11, {1, 1, 1, 2}, "b\0"s);
+    const std::string recordOfA = Record(85, 11, {1, 1, 1, 2}, "a\0"s);
+};
+
+TEST_F(Index, ListsTheTableByNameAndThenEverySave)
+{
+    HVDataFile file = Holding(data.substr(0, 86), HVFile::OpenExisting);
+    file.SaveIndex();
+    file.Save(2.5, "c");
+    file.SaveIndex();
+    file.Flush();
+    EXPECT_EQ(BytesOfFile("d.index"),
+              word + recordOfA + recordOfB +
+                  Record(116, 101, {1, 1, 1, 2}, Hex("00 00 00 00 00 00 04 40 63 00")));
+}
+
+TEST_F(Index, SparesTheWalkInEitherByteOrder)
+{
+    for (const HVFile::Endian endian : {HVFile::LittleEndian, HVFile::BigEndian}) {
+        HVDataFile file = Create(endian);
+        file.SaveIndex();
+        file.Save(1.5, "a");
+        file.Save("text", "b");
+        file = {};
+        Reopen(HVFile::OpenExisting).Save(3, "unlisted");
+
+        // A walk would stop at the first entry.
+        const HVDataFile back = Holding(BytesOfFile("d.hvbin").replace(24, 8, 8, '\0'));
+        EXPECT_EQ(NamesIn(back), (Lines{"a", "b", "unlisted"}));
+        EXPECT_EQ(back.ReadNumber("a"), 1.5);
+    }
+}
+
+TEST_F(Index, ADamagedOrForeignOneHidesNothingAndAddsNothing)
+{
+    const std::string indexes[] = {
+        "",
+        word + recordOfA + recordOfB.substr(0, 10),
+        word + recordOfA + recordOfB.substr(0, 26),
+        word + recordOfA + Record(54, 3, {1, 1, 1, 2}, "x\0"s),
+        word + recordOfA + Record(54, 11, {1, 1, 1, 0}, ""),
+        word + recordOfA + Record(24, 11, {1, 1, 1, 2}, "x\0"s),
+        word + Record(INT64_MAX, 11, {1, 1, 1, 2}, "x\0"s),
+        word + Record(54, 11, {1, 1, 1, 2}, "x\0"s) + Record(85, 11, {1, 1, 1, 2}, "y\0"s)};
+    for (const std::string &index : indexes) {
+        MakeFile("d.index", index);
+        EXPECT_EQ(NamesIn(Holding(data)), (Lines{"a", "b", "c"})) << &index - indexes;
+    }
+}
+
+TEST_F(Index, AnEntryThatNoRecordCanDescribeIsNotHidden)
+{
+    Holding(kHeader + Entry(31, {267, 1, 1, 1, 2}, "z\0?"s) + Seven('a')).SaveIndex();
+    EXPECT_EQ(NamesIn(Reopen()), (Lines{"a", "z"}));
+    EXPECT_EQ(Reopen().FindVariable("z").type, 267);
+}
+
+TEST_F(Index, NoOldRecordSurvivesANewStartOrACrash)
+{
+    // A new file, a cut inside an entry, and an index that reached the disk ahead of its data.
+    for (const int length : {0, 70, 55}) {
+        MakeFile("d.index", word + recordOfB + recordOfA);
+        Holding(data.substr(0, length), HVFile::OpenExisting).Save(1, "new");
+        EXPECT_FALSE(std::filesystem::exists("d.index")) << length;
+    }
+
+    HVDataFile file = Holding(data.substr(0, 70), HVFile::OpenExisting);
+    file.SaveIndex();
+    file.Save(Vector<unsigned char>({7}), "a");
+    file.Flush();
+    EXPECT_EQ(BytesOfFile("d.index"), word + recordOfB + recordOfA);
+
+    MakeFile("d.index", "somebody's own notes");
+    Create().WriteHeaderIfNecessary();
+    EXPECT_EQ(BytesOfFile("d.hvbin"), kHeader);
+    EXPECT_EQ(BytesOfFile("d.index"), "somebody's own notes");
+}
+
+TEST_F(Index, OneThatCannotBeWrittenIsReportedAndNotLeftHalfDone)
+{
+    std::filesystem::create_directory("results.index");
+    HVDataFile file("results", HVFile::CreateNew);
+    EXPECT_EQ(ReportsOf([&] { file.SaveIndex(), file.Save(1, "a"); }),
+              (Lines{"HVFile(name,type): Could not open the file \"results.index\"",
+                     "HVDataFile::SaveIndex: Could not create the index file"}));
+
+    file = Holding(data);
+    EXPECT_EQ(ReportsOf([&] {
+                  const FileSizeLimit full(word.size() + recordOfA.size());
+                  file.SaveIndex();
+              }).size(),
+              1U);
+    EXPECT_EQ(NamesIn(Reopen()), (Lines{"a", "b", "c"}));
+}
+
+} // namespace

@@ -1,0 +1,143 @@
+#include <ZEDozeva/DataFile/HVFolder.h>
+
+#include "Helpers/Arrays.h"
+#include "Helpers/Files.h"
+#include "Helpers/Reports.h"
+
+#include <cmath>
+
+using namespace std::string_literals;
+
+namespace {
+
+const std::string kTooFew = ": Could not read the required number of values from the file";
+
+class File : public testing::Test {
+protected:
+    static HVFile Holding(const std::string &bytes)
+    {
+        MakeFile("f", bytes);
+        return {"f", HVFile::OpenReadOnly};
+    }
+
+    ScratchFolder folder;
+};
+
+TEST_F(File, ReadsBackWhatItWrote)
+{
+    MakeFile("f", "replaced");
+    const HVFile file("f", HVFile::CreateNew);
+    EXPECT_TRUE(file.WriteBinary(Vector<float>({1.5, 2})) && file.WriteUnsignedShort(40000) &&
+                file.WriteStringWithZero("a") && file.WriteString("b") && file.WriteRaw("cd", 1) &&
+                file.Write1ByteInt('e') && file.Write2ByteInt(-2) && file.Write4ByteInt(-4) &&
+                file.Write8ByteInt(-8));
+    EXPECT_EQ(file.Length(), 29);
+    file.WriteString("longer");
+    EXPECT_EQ(file.Length(), 29);
+
+    file.SetPosition(0);
+    HVMutableFloatArray one(1);
+    HVMutableIntArray number(1);
+    HVMutableUCharArray bytes = Counting<unsigned char>(4);
+    EXPECT_TRUE(file.ReadBinary(one));
+    EXPECT_EQ(one(0) + file.ReadFloat(), 3.5);
+    EXPECT_EQ(file.ReadUnsignedShort(), 40000);
+    EXPECT_EQ(file.ReadString(3), "a\0b"s);
+    EXPECT_TRUE(file.ReadBinary(bytes, 1, 2));
+    EXPECT_EQ(bytes, Vector<unsigned char>({0, 'c', 'e', 3}));
+    file.MovePosition(2);
+    EXPECT_TRUE(file.ReadBinary(number));
+    EXPECT_EQ(number(0), -4);
+}
+
+TEST_F(File, RefusalsNameTheOperation)
+{
+    const HVFile file = Holding("abc");
+    HVMutableCharArray chars(4);
+    HVMutableUCharArray bytes(4);
+    HVMutableDoubleArray doubles(1);
+    const std::pair<std::function<bool()>, std::string> cases[] = {
+        {[] { return HVFile("none", HVFile::OpenExisting).IsOpen(); },
+         "HVFile(name,type): Could not open the file \"none\""},
+        {[&] { return file.Write2ByteInt(1); }, "HVFile::Write8ByteInt(value): Read only"},
+        {[&] { return file.WriteRaw("", 0); }, "HVFile::WriteRaw(value): Read only"},
+        {[] { return HVFile().WriteBinary(HVShortIntArray()); },
+         "HVFile::WriteBinary(HVShortIntArray): No file"},
+        {[&] { return HVFile().ReadBinary(chars, 9); }, "HVFile::ReadBinary(CharArray): No file"},
+        {[&] { return file.ReadBinary(chars, 5); }, "HVFile::ReadBinary(CharArray,int): Invalid length"},
+        {[&] { return HVFile().ReadBinary(bytes, -1); },
+         "HVFile::ReadBinary(UCharArray,int): Invalid length"},
+        {[&] { return file.ReadBinary(bytes, 2, INT_MAX); },
+         "HVFile::ReadBinary(UCharArray,int start,int length): Invalid range"},
+        {[&] { return file.ReadBinary(doubles); }, "HVFile::ReadBinary(DoubleArray)" + kTooFew},
+        {[&] { return file.ReadFloat() != 0; }, "HVFile::ReadFloat(): Could not read the number"},
+        {[&] { return !file.ReadString(1).empty(); },
+         "HVFile::ReadString(length): Could not read the required number of characters from the file"},
+        {[] { return !HVFile().ReadLine().empty(); }, "HVFile::ReadLine(): No file"}};
+    for (const auto &row : cases)
+        EXPECT_EQ(ReportsOf([&] { EXPECT_FALSE(row.first()); }), Lines{row.second});
+    EXPECT_EQ(InfoOf(file), "File = f [read only]\n");
+}
+
+TEST_F(File, AFailedWriteFlushOrCloseIsReported)
+{
+    EXPECT_EQ(ReportsOf([] {
+                  const FileSizeLimit limit(0);
+                  const HVFile file("f", HVFile::CreateNew);
+                  EXPECT_FALSE(file.WriteBinary(Counting<int>(100000)));
+                  EXPECT_FALSE(file.WriteString("buffered") && file.Flush());
+                  HVFile("g", HVFile::CreateNew).WriteString("buffered");
+              }),
+              (Lines{"HVFile::WriteBinary(HVIntArray): Could not write the array to the file.",
+                     "HVFile::Flush(): Could not write the data to the file.",
+                     "~HVFile(): Could not write the data to the file."}));
+}
+
+TEST_F(File, NumbersInTextAreFoundBehindStrayBytes)
+{
+    EXPECT_EQ(Holding("x,  3.5").ReadAsciiNumber(), 3.5);
+    EXPECT_TRUE(std::isnan(Holding("abc").ReadAsciiNumber()));
+
+    HVMutableDoubleArray doubles(3);
+    HVMutableFloatArray floats(3);
+    EXPECT_TRUE(Holding("0;1 2").ReadAscii(doubles) && Holding("0;;1 2").ReadAscii(floats));
+    EXPECT_EQ(doubles, Counting<double>(3));
+    EXPECT_EQ(floats, Counting<float>(3));
+    EXPECT_FALSE(Holding("0;;1 2").ReadAscii(doubles));
+    EXPECT_EQ(ReportsOf([&] { EXPECT_FALSE(Holding("1 2").ReadAscii(doubles)); }),
+              Lines{"HVFile::ReadAscii(DoubleArray)" + kTooFew});
+}
+
+TEST_F(File, WordsAndLinesEndAtEveryKindOfLineEnd)
+{
+    const HVFile file = Holding("  abc\r\ndef\rg\xff h\r\nlong\0end"s);
+    EXPECT_EQ(file.NextWord(), "abc");
+    EXPECT_EQ(file.NextWord(), "def");
+    EXPECT_EQ(file.ReadLine(-1), "g\xff h");
+    EXPECT_EQ(file.ReadLine(2), "lo");
+    EXPECT_EQ(file.ReadLine(2), "ng");
+    EXPECT_FALSE(file.AtEndOfFile());
+    EXPECT_EQ(file.ReadLine(-1), "end");
+    EXPECT_TRUE(file.AtEndOfFile());
+}
+
+TEST_F(File, FindStopsAtTheByteOrStaysPut)
+{
+    const HVFile file = Holding(std::string(2500, '.') + '\xf0' + std::string(499, '.'));
+    EXPECT_TRUE(file.Find('\xf0'));
+    EXPECT_EQ(file.CharacterAtCurrentPosition(), '\xf0');
+    EXPECT_FALSE(file.Find('z'));
+    EXPECT_EQ(file.Position(), 2500);
+}
+
+TEST_F(File, AFolderOpensItsFilesForWriting)
+{
+    std::filesystem::create_directories("a/b");
+    MakeFile("a/b/c", "");
+    const HVFile file = HVFolder("a").AppendFolderName("b").AppendFileName("c");
+    EXPECT_EQ(file.Name(), "a/b/c");
+    EXPECT_TRUE(file.WriteString("x"));
+    EXPECT_FALSE(HVFile::CanOpen("a/b/d", HVFile::CreateNew));
+}
+
+} // namespace

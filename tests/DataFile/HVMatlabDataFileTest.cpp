@@ -1,0 +1,192 @@
+#include <ZEDozeva/DataFile/HVMatlabDataFile.h>
+
+#include "Helpers/Arrays.h"
+#include "Helpers/Files.h"
+#include "Helpers/Reports.h"
+
+#include <matio.h>
+
+using namespace std::string_literals;
+
+namespace {
+
+/// A big-endian matrix header, and whatever follows it.
+std::string Entry(std::initializer_list<int> fields, const std::string &rest)
+{
+    std::string bytes;
+    for (const int field : fields)
+        for (const int shift : {24, 16, 8, 0})
+            bytes += static_cast<char>(field >> shift);
+    return bytes + rest;
+}
+
+const std::string kSeven = Entry({1050, 1, 1, 0, 2}, "a\0\7"s);
+
+class MatlabFile : public testing::Test {
+protected:
+    static HVMatlabDataFile Create() { return {"m.mat", HVFile::CreateNew}; }
+    static HVMatlabDataFile Holding(const std::string &bytes)
+    {
+        MakeFile("m.mat", bytes);
+        return {"m.mat", HVFile::OpenExisting};
+    }
+
+    ScratchFolder folder;
+};
+
+template <class T>
+void ExpectMatioAgrees(const HVArray<T> &array, matio_classes kind, matio_types type)
+{
+    SCOPED_TRACE(type);
+    HVMatlabDataFile("ours.mat", HVFile::CreateNew).Save(array, "A");
+    mat_t *ours = Mat_Open("ours.mat", MAT_ACC_RDONLY);
+    ASSERT_NE(ours, nullptr);
+    matvar_t *read = Mat_VarRead(ours, "A");
+    ASSERT_NE(read, nullptr);
+    HVMutableDoubleArray values(read->dims[0], read->dims[1]); // it widens numbers to double
+    for (int i = 0; i < values.Length(); ++i)
+        values(i) = kind == MAT_C_CHAR ? static_cast<const char *>(read->data)[i]
+                                       : static_cast<const double *>(read->data)[i];
+    EXPECT_EQ(values, HVDetail::Converted<double>(array));
+    EXPECT_EQ(read->class_type == MAT_C_CHAR, kind == MAT_C_CHAR);
+    Mat_VarFree(read);
+    Mat_Close(ours);
+
+    mat_t *theirs = Mat_CreateVer("theirs.mat", nullptr, MAT_FT_MAT4);
+    std::size_t sizes[] = {std::size_t(array.m()), std::size_t(array.n())};
+    matvar_t *written = Mat_VarCreate("B", kind, type, 2, sizes, array.Copy().Pointer(), 0);
+    EXPECT_EQ(Mat_VarWrite(theirs, written, MAT_COMPRESSION_NONE), 0);
+    Mat_VarFree(written);
+    Mat_Close(theirs);
+    const HVMatlabDataFile file("theirs.mat", HVFile::OpenReadOnly);
+    EXPECT_EQ(HVDetail::ReadAs<HVArray<T>>(file, "B"), array);
+    EXPECT_EQ(file.SavedAsString("B"), kind == MAT_C_CHAR);
+}
+
+TEST_F(MatlabFile, AnIndependentLibraryReadsOursAndWeReadItsFiles)
+{
+    const HVDoubleArray values = Matrix<double>({{1.5, -2}, {200, 40000}, {5, 6}});
+    ExpectMatioAgrees(values, MAT_C_DOUBLE, MAT_T_DOUBLE);
+    ExpectMatioAgrees(ConvertToFloat(values), MAT_C_SINGLE, MAT_T_SINGLE);
+    ExpectMatioAgrees(ConvertToInt(values), MAT_C_INT32, MAT_T_INT32);
+    ExpectMatioAgrees(ConvertToShortInt(values), MAT_C_INT16, MAT_T_INT16);
+    ExpectMatioAgrees(ConvertToUShortInt(values), MAT_C_UINT16, MAT_T_UINT16);
+    ExpectMatioAgrees(ConvertToUChar(values), MAT_C_UINT8, MAT_T_UINT8);
+    ExpectMatioAgrees(Vector<char>({'t', 'e', 'x', 't'}), MAT_C_CHAR, MAT_T_UINT8);
+}
+
+TEST_F(MatlabFile, ABigEndianFileIsReadAndExtendedInItsOwnOrder)
+{
+    const std::string complex =
+        Hex("00 00 03 f2  00 00 00 01  00 00 00 01  00 00 00 01  00 00 00 02  7a 00 "
+            "3f c0 00 00  40 00 00 00");
+    HVMatlabDataFile file = Holding(complex + kSeven);
+    EXPECT_EQ(file.ReadNumber("z"), 1.5);
+    EXPECT_EQ(file.ReadInt("a"), 7);
+
+    file.Save(Counting<short>(2, 1, 2), "B");
+    file.Save("hi", "s");
+    file.Flush();
+    EXPECT_EQ(BytesOfFile("m.mat"),
+              complex + kSeven +
+                  Entry({1000, 1, 1, 0, 5}, "B_3D\0"s + Hex("40 00 00 00 00 00 00 00")) +
+                  Entry({1030, 2, 2, 0, 2}, "B\0"s + Hex("00 00 00 01 00 02 00 03")) +
+                  Entry({1051, 2, 1, 0, 2}, "s\0hi"s));
+}
+
+TEST_F(MatlabFile, ACompanionShapesOnlyTheArrayItWasSavedFor)
+{
+    HVMatlabDataFile file = Create();
+    file.Save(Counting<int>(4, 2, 2), "X");
+    file.Save(Counting<int>(6, 2), "X");
+    EXPECT_EQ(file.ReadIntArray("X"), Counting<int>(6, 2));
+    file.Save(4, "X_3D");
+    EXPECT_EQ(file.ReadIntArray("X"), Counting<int>(4, 1, 2));
+}
+
+TEST_F(MatlabFile, BadReadsAreReported)
+{
+    const HVMatlabDataFile file =
+        Holding(kSeven + Entry({1051, 2, 1, 0, 2}, "s\0hi"s) + Entry({1052, 1, 1, 0, 2}, "u\0?"s) +
+                Entry({1000, 0, 0, 0, 2}, "e\0"s) + Entry({1051, -1, -1, 0, 2}, "n\0?"s) +
+                Entry({1000, INT_MAX, INT_MAX, 1, 2}, "h\0?"s));
+    EXPECT_EQ(file.ReadString("e"), "");
+    const std::pair<std::function<bool()>, const char *> cases[] = {
+        {[&] { return file.ReadShortIntArray("x").IsEmpty(); },
+         "ReadShortIntArray(name): Did not find the variable \"x\" inside the datafile."},
+        {[&] { return file.ReadString("x").empty(); },
+         "ReadString(name): Did not find the variable \"x\" inside the datafile."},
+        {[&] { return file.ReadString("a").empty(); },
+         "ReadString(name): The variable \"a\" is not save as a string."},
+        {[&] { return file.ReadShortIntArray("s") == Vector<short>({0, 0}); },
+         "ReadShortArray(name): Illegal type."},
+        {[&] { return file.ReadUCharArray("s") == Vector<unsigned char>({0, 0}); },
+         "ReadUCharArray(name): Illegal type."},
+        {[&] { return file.ReadCharArray("u") == Vector<char>({0}); },
+         "ReadCharArray(name): Haven't taken care of this case."},
+        {[&] { return file.ReadString("n").empty(); },
+         "ReadString(name): The variable \"n\" has an invalid size."},
+        {[&] { return file.ReadFloatArray("h").IsEmpty(); },
+         "ReadFloatArray(name): The variable \"h\" has an invalid size."}};
+    for (const auto &row : cases)
+        EXPECT_EQ(ReportsOf([&] { EXPECT_TRUE(row.first()); }), Lines{"dataFile."s + row.second});
+}
+
+TEST_F(MatlabFile, ADamagedFileKeepsItsEntriesAndRefusesSaves)
+{
+    const std::string invalid =
+        "Reading In File Content: Invalid file format, make sure you used the -v4 in matlab.";
+    const std::string type = "dataFile.ReadDoubleArray(name): Unexpected variable type in the file.";
+    const std::string refused = "HVMatlabDataFile::Save: The end of the file is unreadable.";
+    const std::pair<std::string, Lines> tails[] = {
+        {Entry({1053, 1, 1, 0, 2}, "b\0?"s), {invalid, refused}},
+        {Entry({1050, 1, 1, 0, 256}, "b\0?"s), {invalid, refused}},
+        {Entry({60, 1, 1, 0, 2}, "b\0?"s), {type, refused}},
+        {Entry({1050, -1, 1, 0, 2}, "b\0?"s), {type, refused}},
+        {Entry({1050, 2, 1, 0, 2}, "b\0?"s), {refused}},
+        {"short", {refused}}};
+    for (const auto &row : tails) {
+        EXPECT_EQ(ReportsOf([&] {
+                      HVMatlabDataFile file = Holding(kSeven + row.first);
+                      file.Save(1, "new");
+                      EXPECT_EQ(file.ReadInt("a"), 7);
+                  }),
+                  row.second);
+        EXPECT_EQ(BytesOfFile("m.mat"), kSeven + row.first);
+    }
+}
+
+TEST_F(MatlabFile, RefusedAndFailedSavesAreReported)
+{
+    const std::string name(252, 'n');
+    EXPECT_EQ(ReportsOf([&] {
+                  HVMatlabDataFile().Save(1, "a");
+                  HVMatlabDataFile("none", HVFile::OpenExisting).Save(1, "a");
+                  HVMatlabDataFile file = Create();
+                  file.Save(Counting<int>(1, 1, 2), name);
+                  EXPECT_TRUE(file.AllVariableNames().IsEmpty());
+                  const FileSizeLimit full(10);
+                  file.Save(1, "a");
+                  file = {};
+              }),
+              (Lines{"HVMatlabDataFile::Save: File is read only.",
+                     "HVFile(name,type): Could not open the file \"none\"",
+                     "HVMatlabDataFile::Save: File is not open.",
+                     "HVMatlabDataFile::Save: The name \"" + name + "_3D\" is too long.",
+                     "HVMatlabDataFile::Flush: Could not write to the file \"m.mat\"."}));
+}
+
+TEST_F(MatlabFile, ListsItsEntries)
+{
+    HVMatlabDataFile file = Create();
+    const std::string rule = std::string(72, '-') + '\n';
+    file.Save("text", "x");
+    const std::string first = "x ............................ - string - \"text\"\n";
+    EXPECT_EQ(InfoOf(file), rule + "Content of \"m.mat\" - one entry\n" + rule + first);
+    file.Save(Counting<unsigned short>(2, 3, 4), "B");
+    EXPECT_EQ(InfoOf(file), rule + "Content of \"m.mat\" - 3 entries\n" + rule + first +
+                                "B_3D ......................... - double - 2\n"
+                                "B ............................ - UShort - 6 x 4 array\n");
+}
+
+} // namespace

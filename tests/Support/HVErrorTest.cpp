@@ -1,0 +1,66 @@
+#include <ZEDozeva/Support/HVSaveError.h>
+
+#include "Helpers/Storages.h"
+
+#include <thread>
+
+namespace {
+
+TEST(Error, AReportGoesToTheListAndTheErrorStream)
+{
+    std::string printed;
+    const Lines reports = ReportsOf([&] {
+        printed = PrintedBy([] {
+            HVErrorMessage("here", "what");
+            HVWarningMessage("", "");
+            HVErrorMessage("whole line");
+        });
+        HVErrorOutOfRange("A", -1, 2, 0, 0);
+        HVErrorOutOfRange("A", 1, 4, 0, 2, 3, 5);
+    });
+    EXPECT_EQ(printed, "here: what\n: \nwhole line\n");
+    EXPECT_EQ(reports, (Lines{"here: what", ": ", "whole line",
+                              "A(-1,2) is not valid, needs to lie in [0,-1]x[0,-1].",
+                              "A(1,4,0) is not valid, needs to lie in [0,1]x[0,2]x[0,4]."}));
+    EXPECT_EQ(HVErrorList().back(), reports.back());
+}
+
+TEST(ErrorDeathTest, ReportsAreTakenWhileTheProcessExits)
+{
+    const auto reportAtExit = [] {
+        // Registered before the list is first used, so it runs behind the list's place in line.
+        std::atexit([] { HVErrorMessage("late", HVErrorList().back()); });
+        HVErrorMessage("a line too long to be stored inside its string");
+        std::exit(0);
+    };
+    EXPECT_EXIT(reportAtExit(), testing::ExitedWithCode(0), "late: a line too long");
+}
+
+TEST(SaveError, SavesAConsistentListWhileAnotherThreadReports)
+{
+    ReportsOf([] {
+        PrintedBy([] {
+            const std::jthread reporter([] {
+                for (int i = 0; i < 500; ++i)
+                    HVErrorMessage(std::string(i % 7, 'x'));
+            });
+            for (int round = 0; round < 20; ++round) {
+                Recorder storage;
+                HVSaveError(storage, "e");
+                const HVUCharArray characters = storage.ReadUCharArray("e");
+                EXPECT_EQ(std::ranges::count(characters, 0), storage.ReadIntArray("e_offs").Length());
+            }
+        });
+    });
+
+    Recorder storage;
+    HVSaveError(storage, "e");
+    const HVIntArray offsets = storage.ReadIntArray("e_offs");
+    const HVCharArray characters = storage.ReadCharArray("e");
+    Lines saved;
+    for (const int offset : offsets)
+        saved.emplace_back(characters.Pointer() + offset);
+    EXPECT_EQ(saved, HVErrorList());
+}
+
+} // namespace
