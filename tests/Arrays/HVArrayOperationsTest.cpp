@@ -63,7 +63,8 @@ TEST(ArrayShape, ABadArgumentIsReportedAndGivesTheEmptyArray)
          "Reshape(HVFloatArray,...): One of the new dimensions is negative."},
         {[&] { return Reshape(a, (1LL << 32) + 6, 1, 1); },
          "Reshape(HVFloatArray,...): Size before and after need to be the same."},
-        {[&] { return SubArray(a, 1, INT_MAX, 0, 1, 0, 1); }, "SubArray(A,....): Index out of range"},
+        {[&] { return SubArray(a, 1, INT_MAX, 0, 1, 0, 1); },
+         "SubArray(A,....): Index out of range"},
         {[&] { return CombineColumns(a, Transpose(a)); },
          "CombineColumns(A,B): A and B have to have the same number of rows."},
         {[&] { return CombineColumns(a, cube); },
@@ -101,19 +102,20 @@ TEST(ArrayValues, CopiesInPlaceEitherFitOrChangeNothing)
     HVMutableIntArray ints = Counting<int>(3);
     HVMutableDoubleArray cube(2, 1, 2);
     const std::string column = "CopyIntoColumn(into,list,j): ";
-    const std::string outside = "CopyValuesInto(array,offset,array): Copying outside the valid range.";
-    EXPECT_EQ(ReportsOf([&] {
-                  CopyValues(ints, Counting<int>(1, 3));
-                  CopyIntoColumn(doubles, Counting<double>(3), 0);
-                  CopyIntoColumn(cube, Counting<double>(2), 0);
-                  CopyIntoColumn(doubles, Counting<double>(2), 2);
-                  CopyValuesInto(floats, INT_MAX, floats);
-                  CopyValuesIntoAndAdd(ints, -1, {}, 0);
-              }),
-              (Lines{"CopyValues(MutableIntArray,IntArray): Incompatible sizes",
-                     column + "Need into.m()==list.Length()",
-                     column + "into is a 3D array (into.o()>1)", column + "j out of bounds", outside,
-                     outside}));
+    const std::string outside =
+        "CopyValuesInto(array,offset,array): Copying outside the valid range.";
+    EXPECT_EQ(
+        ReportsOf([&] {
+            CopyValues(ints, Counting<int>(1, 3));
+            CopyIntoColumn(doubles, Counting<double>(3), 0);
+            CopyIntoColumn(cube, Counting<double>(2), 0);
+            CopyIntoColumn(doubles, Counting<double>(2), 2);
+            CopyValuesInto(floats, INT_MAX, floats);
+            CopyValuesIntoAndAdd(ints, -1, {}, 0);
+        }),
+        (Lines{"CopyValues(MutableIntArray,IntArray): Incompatible sizes",
+               column + "Need into.m()==list.Length()", column + "into is a 3D array (into.o()>1)",
+               column + "j out of bounds", outside, outside}));
 
     CopyIntoColumn(doubles, Counting<double>(1, 2), 1);
     CopyValuesInto(floats, 1, Vector<float>({8, 9}));
@@ -129,7 +131,7 @@ TEST(ArrayOperators, EachFormKeepsItsOperandsInOrder)
     const HVDoubleArray a = Vector<double>({8});
     const HVMutableDoubleArray b = Vector<double>({2});
     const std::pair<HVDoubleArray, double> cases[] = {
-        {a + b, 10}, {a - b, 6},  {a * b, 16}, {a / b, 4},   {a + 4, 12}, {a - 4, 4}, {a * 4, 32},
+        {a + b, 10}, {a - b, 6},  {a * b, 16}, {a / b, 4},  {a + 4, 12},  {a - 4, 4}, {a * 4, 32},
         {a / 4, 2},  {4 + a, 12}, {4 - a, -4}, {4 * a, 32}, {4 / a, 0.5}, {-b, -2}};
     for (const auto &[result, expected] : cases)
         EXPECT_EQ(result, Vector<double>({expected}));
@@ -155,7 +157,8 @@ TEST(ArrayConversion, EveryValueHasAResult)
 {
     const HVDoubleArray reals =
         HVDetail::Column({3.99, -1.5, 300.7, 2147483647.5, 2147483648.0, kNaN, -kInfinity});
-    EXPECT_EQ(ConvertToInt(reals), HVDetail::Column({3, -1, 300, INT_MAX, INT_MIN, INT_MIN, INT_MIN}));
+    EXPECT_EQ(ConvertToInt(reals),
+              HVDetail::Column({3, -1, 300, INT_MAX, INT_MIN, INT_MIN, INT_MIN}));
     EXPECT_EQ(ConvertToUChar(reals), HVDetail::Column<unsigned char>({3, 255, 44, 255, 0, 0, 0}));
     EXPECT_EQ(ConvertToInt(HVDetail::Column({2147483648.0F}))(0), INT_MIN);
     EXPECT_EQ(ConvertToFloat(Vector<double>({1e39}))(0), kInfinity);

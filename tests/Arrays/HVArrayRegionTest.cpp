@@ -11,7 +11,10 @@ constexpr int kLast = HVIndex::Last;
 const HVIndex &kAll = HVIndex::All;
 
 template <class Array>
-concept RegionIsAssignable = requires(Array &array) { array(kAll) = 0; };
+concept RegionIsAssignable = requires(Array &array)
+{
+    array(kAll) = 0;
+};
 static_assert(RegionIsAssignable<HVMutableIntArray> && !RegionIsAssignable<HVIntArray>);
 
 HVIntArray PositionsIn(int length, HVIndex index)
@@ -47,7 +50,8 @@ TEST(Index, ABadOneIsReportedAndSelectsNothing)
         {[] { return HVIndex(0, -5); }, "HVIndex(info): Index out of range"},
         {[] { return HVIndex(5); }, "HVIndex(info): Index out of range"},
         {[] { return HVIndex(INT_MIN); }, "HVIndex(info): Index out of range"},
-        {[] { return HVIndex(Vector<int>({kLast})); }, "HVIndex(Array): Array element out of bounds"},
+        {[] { return HVIndex(Vector<int>({kLast})); },
+         "HVIndex(Array): Array element out of bounds"},
         {[&] { return resolved; }, "Index.SetLength(Len): Already set the length"}};
     for (const auto &row : cases)
         EXPECT_EQ(ReportsOf([&] { EXPECT_EQ(PositionsIn(5, row.first()), HVIntArray()); }),
@@ -94,7 +98,7 @@ TEST(Region, AMisfitIsReportedOnceAndChangesNothing)
     const std::string sizes = "Array(Region) = ***: Incompatible array sizes.";
     EXPECT_EQ(ReportsOf([&] {
                   a(kAll, kAll) = 1;
-                  a(2, 2, 0) = Counting<int>(5);
+                  a(HVIndex(2), 2, 0) = Counting<int>(5);
                   a(kAll, 0, 0) = Counting<int>(1, 2);
                   a(kAll, HVIndex(), 0) = Counting<int>(2);
                   a(kAll, HVIndex(), 0) = 1;

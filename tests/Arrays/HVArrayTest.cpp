@@ -7,9 +7,15 @@
 namespace {
 
 template <class T>
-concept CanSort = requires(const T &array) { Sort(array); };
+concept CanSort = requires(const T &array)
+{
+    Sort(array);
+};
 template <class T>
-concept CanAddInPlace = requires(T &array) { array += 1; };
+concept CanAddInPlace = requires(T &array)
+{
+    array += 1;
+};
 static_assert(CanSort<HVMutableIntArray> && !CanSort<HVShortIntArray>);
 static_assert(CanAddInPlace<HVMutableFloatArray> && !CanAddInPlace<HVMutableIntArray>);
 static_assert(!std::is_constructible_v<HVMutableDoubleArray, HVDoubleArray>);
@@ -145,7 +151,10 @@ TEST(ArrayPrinting, PrintsEntriesAsNumbersAndKeepsComplaintsOffTheErrorList)
         {[&] { a.prange(-1, 99), a.pcrange(0, 3); }, "start out of bounds\nend out of bounds\n"},
         {[&] { EXPECT_EQ(a.e(12) + a.e(1, 1) + a.e(0, 0, 1), 9); }, "Out of bounds\n"},
         {[&] { signs.psigns(), a.psigns(); }, "-0+*PM\nonly works for 2D arrays\n"},
-        {[] { Vector<char>({200, 65}).pall(), Vector<char>({-128}).psigns(); }, "-56, 65\n-\n"},
+        {[] {
+             Vector<char>({200, 65}).pall(), Vector<char>({-128}).psigns();
+         },
+         "-56, 65\n-\n"},
         {[] { Vector<unsigned char>({200}).pall(), HVCharArray().pall(); }, "200\nEmpty\n"},
         {[] { Counting<float>(2, 1, 2).pall(); }, "k = 0:\n  0, 1\nk = 1:\n  2, 3\n"},
         {[] { Counting<float>(1001).pall(); },

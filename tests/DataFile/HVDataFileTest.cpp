@@ -56,8 +56,12 @@ protected:
     {
         return HVDataFile(HVFile("d.hvbin", endian, HVFile::CreateNew));
     }
-    static HVDataFile Reopen(HVFile::OpenType type = HVFile::OpenReadOnly) { return {"d.hvbin", type}; }
-    static HVDataFile Holding(const std::string &bytes, HVFile::OpenType type = HVFile::OpenReadOnly)
+    static HVDataFile Reopen(HVFile::OpenType type = HVFile::OpenReadOnly)
+    {
+        return {"d.hvbin", type};
+    }
+    static HVDataFile Holding(const std::string &bytes,
+                              HVFile::OpenType type = HVFile::OpenReadOnly)
     {
         MakeFile("d.hvbin", bytes);
         return Reopen(type);
@@ -76,14 +80,16 @@ TEST_F(DataFile, WritesTheseBytes)
               kHeader + Hex("26 00 00 00 00 00 00 00  01 00 00 00  01 00 00 00  01 00 00 00 "
                             "01 00 00 00  02 00 00 00  61 00  00 00 00 00 00 00 04 40"));
 
-    const std::string bigEndian = Hex("00 00 00 00 00 00 00 26  00 00 00 01  00 00 00 01  00 00 00 01 "
-                                      "00 00 00 01  00 00 00 02  61 00  40 04 00 00 00 00 00 00");
+    const std::string bigEndian =
+        Hex("00 00 00 00 00 00 00 26  00 00 00 01  00 00 00 01  00 00 00 01 "
+            "00 00 00 01  00 00 00 02  61 00  40 04 00 00 00 00 00 00");
     Create(HVFile::BigEndian).Save(2.5, "a");
     EXPECT_EQ(BytesOfFile("d.hvbin"), "Quellmar Binary File BE\0"s + bigEndian);
     EXPECT_EQ(Holding("Quellmar Binary File v1\0"s + bigEndian).ReadNumber("a"), 2.5);
 
     Create().Save("Surface3D", "Seq_Var");
-    EXPECT_EQ(BytesOfFile("d.hvbin"), kHeader + Entry(46, {20, 10, 1, 1, 8}, "Seq_Var\0Surface3D\0"s));
+    EXPECT_EQ(BytesOfFile("d.hvbin"),
+              kHeader + Entry(46, {20, 10, 1, 1, 8}, "Seq_Var\0Surface3D\0"s));
 
     const auto expectCode = [](const auto &empty, int code) {
         Create().Save(empty, "e");
@@ -167,7 +173,8 @@ TEST_F(DataFile, RefusedSavesWriteNothing)
                   HVDataFile("none/d", HVFile::CreateNew).Save(1, "a");
                   file.Save(1, tooLong);
                   file.Save(1, "a\0b"s);
-                  file.Save(HVMutableDoubleArray(1 << 28), "big"); // never touched, so never resident
+                  file.Save(HVMutableDoubleArray(1 << 28),
+                            "big"); // never touched, so never resident
               }),
               (Lines{"HVDataFile::Save: File is read only.",
                      "HVFile(name,type): Could not open the file \"none/d\"",
@@ -182,7 +189,8 @@ TEST_F(DataFile, RefusedSavesWriteNothing)
 
 TEST_F(DataFile, CutAtAnyByteItKeepsEveryWholeEntryAndTakesNewOnes)
 {
-    const std::string whole = kHeader + Seven('a') + Entry(36, {20, 4, 1, 1, 4}, "bbb\0xyz\0"s) + Seven('c');
+    const std::string whole =
+        kHeader + Seven('a') + Entry(36, {20, 4, 1, 1, 4}, "bbb\0xyz\0"s) + Seven('c');
     for (std::size_t length = 0; length <= whole.size(); ++length) {
         SCOPED_TRACE(length);
         Lines expected;
@@ -273,17 +281,19 @@ TEST_F(DataFile, NothingIsWrittenBehindAFailedWrite)
     file.Save(1, "a");
     file.Flush();
     file.Save(Counting<int>(50), "buffered");
-    EXPECT_EQ(ReportsOf([&] {
-                  {
-                      const FileSizeLimit full(100);
-                      file.Save(Counting<int>(100000), "large");
-                  }
-                  file.Save(2, "later");
-                  EXPECT_TRUE(file.ReadIntArray("buffered").IsEmpty());
-              }),
-              (Lines{"HVDataFile::Save: Could not write to the file \"d.hvbin\".",
-                     "HVDataFile::Save: An earlier write to the file failed.",
-                     "HVFile::ReadBinary(IntArray): Could not read the required number of values from the file"}));
+    EXPECT_EQ(
+        ReportsOf([&] {
+            {
+                const FileSizeLimit full(100);
+                file.Save(Counting<int>(100000), "large");
+            }
+            file.Save(2, "later");
+            EXPECT_TRUE(file.ReadIntArray("buffered").IsEmpty());
+        }),
+        (Lines{
+            "HVDataFile::Save: Could not write to the file \"d.hvbin\".",
+            "HVDataFile::Save: An earlier write to the file failed.",
+            "HVFile::ReadBinary(IntArray): Could not read the required number of values from the file"}));
     EXPECT_EQ(file.ReadInt("a"), 1);
     file = {};
     EXPECT_EQ(BytesOfFile("d.hvbin").size(), 100U);
@@ -322,13 +332,14 @@ TEST_F(DataFile, ListsItsEntries)
     file.Save(Counting<short>(3), "s");
     file.Save(HVCharArray(), "e");
     const std::string rule = std::string(72, '-') + '\n';
-    EXPECT_EQ(InfoOf(file),
-              rule + "Content of \"d.hvbin\" - 5 entries\n" + rule +
-                  "a ............................ - double - 2.5\n"
-                  "Seq_Var ...................... - string - \"\"ttttttttttttttt...\" - 27 characters\"\n"
-                  "nnnnnnnnnnnnnnnnnnnnnnnnnnnnnn  -  float - 2 x 3 x 4 array\n"
-                  "s ............................ -  short - 3 numbers\n"
-                  "e ............................ -   char - Empty\n");
+    EXPECT_EQ(
+        InfoOf(file),
+        rule + "Content of \"d.hvbin\" - 5 entries\n" + rule +
+            "a ............................ - double - 2.5\n"
+            "Seq_Var ...................... - string - \"\"ttttttttttttttt...\" - 27 characters\"\n"
+            "nnnnnnnnnnnnnnnnnnnnnnnnnnnnnn  -  float - 2 x 3 x 4 array\n"
+            "s ............................ -  short - 3 numbers\n"
+            "e ............................ -   char - Empty\n");
 
     for (int i = 5; i < 399; ++i)
         file.Save(i, std::to_string(i));
@@ -376,15 +387,15 @@ TEST_F(Index, SparesTheWalkInEitherByteOrder)
 
 TEST_F(Index, ADamagedOrForeignOneHidesNothingAndAddsNothing)
 {
-    const std::string indexes[] = {
-        "",
-        word + recordOfA + recordOfB.substr(0, 10),
-        word + recordOfA + recordOfB.substr(0, 26),
-        word + recordOfA + Record(54, 3, {1, 1, 1, 2}, "x\0"s),
-        word + recordOfA + Record(54, 11, {1, 1, 1, 0}, ""),
-        word + recordOfA + Record(24, 11, {1, 1, 1, 2}, "x\0"s),
-        word + Record(INT64_MAX, 11, {1, 1, 1, 2}, "x\0"s),
-        word + Record(54, 11, {1, 1, 1, 2}, "x\0"s) + Record(85, 11, {1, 1, 1, 2}, "y\0"s)};
+    const std::string indexes[] = {"",
+                                   word + recordOfA + recordOfB.substr(0, 10),
+                                   word + recordOfA + recordOfB.substr(0, 26),
+                                   word + recordOfA + Record(54, 3, {1, 1, 1, 2}, "x\0"s),
+                                   word + recordOfA + Record(54, 11, {1, 1, 1, 0}, ""),
+                                   word + recordOfA + Record(24, 11, {1, 1, 1, 2}, "x\0"s),
+                                   word + Record(INT64_MAX, 11, {1, 1, 1, 2}, "x\0"s),
+                                   word + Record(54, 11, {1, 1, 1, 2}, "x\0"s) +
+                                       Record(85, 11, {1, 1, 1, 2}, "y\0"s)};
     for (const std::string &index : indexes) {
         MakeFile("d.index", index);
         EXPECT_EQ(NamesIn(Holding(data)), (Lines{"a", "b", "c"})) << &index - indexes;

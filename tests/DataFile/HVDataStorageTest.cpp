@@ -11,8 +11,8 @@ TEST(DataStorage, EveryFamilyKeepsItsValuesAndItsShape)
 {
     const auto check = [](auto element) {
         using T = decltype(element);
-        for (const HVArray<T> &array : {HVMutableArray<T>(), Counting<T>(2, 3, 4), Counting<T>(1, 1, 2),
-                                        Vector<T>({-1, 200, 70000.5})})
+        for (const HVArray<T> &array : {HVMutableArray<T>(), Counting<T>(2, 3, 4),
+                                        Counting<T>(1, 1, 2), Vector<T>({-1, 200, 70000.5})})
             ExpectRoundTrip(array);
     };
     std::apply([&](auto... elements) { (check(elements), ...); },
@@ -60,12 +60,19 @@ TEST(DataStorage, NamesResolveThroughChainsOfReferences)
 {
     Recorder storage;
     storage.Save(1.0, "data");
-    for (const auto &[name, target] : {std::pair{"near", "data"}, {"far", "near"}, {"dangling", "gone"},
-                                       {"farGone", "dangling"}, {"self", "self"}, {"intoLoop", "self"}})
+    for (const auto &[name, target] : {std::pair{"near", "data"},
+                                       {"far", "near"},
+                                       {"dangling", "gone"},
+                                       {"farGone", "dangling"},
+                                       {"self", "self"},
+                                       {"intoLoop", "self"}})
         storage.Save(target, name);
 
-    for (const auto &[name, resolved] : {std::pair{"data", "data"}, {"absent", "absent"}, {"far", "data"},
-                                         {"dangling", "gone"}, {"farGone", "farGone"}})
+    for (const auto &[name, resolved] : {std::pair{"data", "data"},
+                                         {"absent", "absent"},
+                                         {"far", "data"},
+                                         {"dangling", "gone"},
+                                         {"farGone", "farGone"}})
         EXPECT_EQ(storage.ResolveName(name), resolved);
     for (const std::string name : {"self", "intoLoop"})
         EXPECT_EQ(ReportsOf([&] { EXPECT_EQ(storage.ResolveName(name), name); }),

@@ -118,9 +118,13 @@ TEST_F(MatlabFile, BadReadsAreReported)
          "ReadString(name): Did not find the variable \"x\" inside the datafile."},
         {[&] { return file.ReadString("a").empty(); },
          "ReadString(name): The variable \"a\" is not save as a string."},
-        {[&] { return file.ReadShortIntArray("s") == Vector<short>({0, 0}); },
+        {[&] {
+             return file.ReadShortIntArray("s") == Vector<short>({0, 0});
+         },
          "ReadShortArray(name): Illegal type."},
-        {[&] { return file.ReadUCharArray("s") == Vector<unsigned char>({0, 0}); },
+        {[&] {
+             return file.ReadUCharArray("s") == Vector<unsigned char>({0, 0});
+         },
          "ReadUCharArray(name): Illegal type."},
         {[&] { return file.ReadCharArray("u") == Vector<char>({0}); },
          "ReadCharArray(name): Haven't taken care of this case."},
@@ -136,7 +140,8 @@ TEST_F(MatlabFile, ADamagedFileKeepsItsEntriesAndRefusesSaves)
 {
     const std::string invalid =
         "Reading In File Content: Invalid file format, make sure you used the -v4 in matlab.";
-    const std::string type = "dataFile.ReadDoubleArray(name): Unexpected variable type in the file.";
+    const std::string type =
+        "dataFile.ReadDoubleArray(name): Unexpected variable type in the file.";
     const std::string refused = "HVMatlabDataFile::Save: The end of the file is unreadable.";
     const std::pair<std::string, Lines> tails[] = {
         {Entry({1053, 1, 1, 0, 2}, "b\0?"s), {invalid, refused}},

@@ -2,8 +2,8 @@
 
 #include <csignal>
 #include <cstdlib>
-#include <iostream>
 #include <fstream>
+#include <iostream>
 #include <sstream>
 
 ScratchFolder::ScratchFolder() : previous(std::filesystem::current_path())

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+
 #include <sys/resource.h>
 
 /// A fresh folder that is the working directory while the object lives, and is removed with it.

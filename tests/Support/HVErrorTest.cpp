@@ -48,7 +48,8 @@ TEST(SaveError, SavesAConsistentListWhileAnotherThreadReports)
                 Recorder storage;
                 HVSaveError(storage, "e");
                 const HVUCharArray characters = storage.ReadUCharArray("e");
-                EXPECT_EQ(std::ranges::count(characters, 0), storage.ReadIntArray("e_offs").Length());
+                EXPECT_EQ(std::ranges::count(characters, 0),
+                          storage.ReadIntArray("e_offs").Length());
             }
         });
     });

@@ -23,8 +23,8 @@ TEST(NumberToText, IsPlainAndShort)
 
 TEST(Arguments, FlagsTakeTheEntryBehindTheirFirstOccurrence)
 {
-    const char *argv[] = {"program", "-n", " 12abc", "-name", "-v",   "file",
-                          "-n",      "3",  "-neg",   "-5",    "-big", "99999999999", "-last"};
+    const char *argv[] = {"program", "-n",   " 12abc", "-name", "-v",          "file", "-n",
+                          "3",       "-neg", "-5",     "-big",  "99999999999", "-last"};
     HVSetArguments(std::ssize(argv), argv);
 
     EXPECT_EQ(HVHowManyArguments(), 12);

@@ -7,7 +7,6 @@
 #include "Helpers/Files.h"
 #include "Helpers/Reports.h"
 
-
 #include <sys/wait.h>
 
 namespace {
@@ -36,10 +35,15 @@ protected:
         const HVDataFile output("Output.hvbin", HVFile::OpenReadOnly);
 
         // Each entry must begin where the one before it ends, and the last must end the file.
-        const std::pair<std::string, int> entries[] = {
-            {"Var_bbox3D", 1},           {"Var_P", 2},            {"Var", 8},
-            {"Seq_Var", 20},             {"ExecutionTime", 1},    {"Seq_ExecutionTime", 20},
-            {"ExecutionErrors_offs", 8}, {"ExecutionErrors", 11}, {"Seq_ExecutionErrors", 20}};
+        const std::pair<std::string, int> entries[] = {{"Var_bbox3D", 1},
+                                                       {"Var_P", 2},
+                                                       {"Var", 8},
+                                                       {"Seq_Var", 20},
+                                                       {"ExecutionTime", 1},
+                                                       {"Seq_ExecutionTime", 20},
+                                                       {"ExecutionErrors_offs", 8},
+                                                       {"ExecutionErrors", 11},
+                                                       {"Seq_ExecutionErrors", 20}};
         std::int64_t end = 24;
         for (const auto &[name, type] : entries) {
             const HVDataEntry entry = output.FindVariable(name);
@@ -107,7 +111,8 @@ TEST_F(Module, ATriangleListGivesTheEmptySurface)
 
 TEST_F(Module, PassesOnWhatWasWrongWithTheInput)
 {
-    ExpectOutput({}, {"HVFile(name,type): Could not open the file \"Input.hvbin\"", kNoInput, kNoA});
+    ExpectOutput({},
+                 {"HVFile(name,type): Could not open the file \"Input.hvbin\"", kNoInput, kNoA});
 
     HVDataFile file = NewInput();
     WriteOne(file, "input", input);
