@@ -23,10 +23,10 @@ void ReportOutOfRange(const std::string &name, std::initializer_list<int> indice
 {
     std::string position;
     for (const int index : indices)
-        position += (position.empty() ? "" : ",") + std::to_string(index);
+        position.append(position.empty() ? "" : ",").append(std::to_string(index));
     std::string bounds;
     for (const int size : sizes)
-        bounds += (bounds.empty() ? "[0," : "x[0,") + std::to_string(size - 1LL) + "]";
+        bounds.append(bounds.empty() ? "[0," : "x[0,").append(std::to_string(size - 1LL) + ']');
 
     const char *needs = sizes.size() == 1 ? "needs to be lie in " : "needs to lie in ";
     HVErrorMessage(name + "(" + position + ") is not valid, " + needs + bounds + ".");
