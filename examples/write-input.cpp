@@ -1,0 +1,13 @@
+// Plays the host before a run: writes the input of the surface module.
+
+#include <ZEDozeva/DataFile/HVDataFile.h>
+#include <ZEDozeva/Variables/3D/HVSurface3DAlgorithms.h>
+
+int main()
+{
+    HVDataFile input("Input.hvbin", HVFile::CreateNew);
+    WriteOne(input, "input", Sphere(HVPoint3D(0, 0, 0), 1, 16));
+    WriteOne(input, "a", 2);
+    input.pinfo();
+    return HVErrorList().empty() ? 0 : 1;
+}
