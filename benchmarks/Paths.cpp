@@ -15,7 +15,7 @@ namespace {
 using Segment = std::array<double, 4>;
 using Segments = std::vector<Segment>;
 
-constexpr double kLimit = 5;
+constexpr double kLimit = 3;
 
 Segments Ring(int count)
 {
