@@ -1,3 +1,4 @@
+#include <ZEDozeva/DataFile/HVContainerTransfer.h>
 #include <ZEDozeva/DataFile/HVLiveUpdateStorage.h>
 
 #include "Comparison.h"
@@ -56,12 +57,12 @@ void SendAndReceive(benchmark::State &state)
     }
 }
 
-/// Asks for the array, and stops reading once the transfer has begun.
+/// Asks for the array, and reads no further than the notice.
 void StallOn(const Socket &host)
 {
     host.Connect(SocketAddress::Local(ScratchPath("live")));
     host.Write("Hello!Add..." + WireText("array") + WireInteger(0) + "SendIt");
-    ReadWireBytes(BytesFrom(host), 100);
+    ReadWireBytes(BytesFrom(host), kHostWordBytes);
 }
 
 Comparison::Body Synchronize(bool withStalledHost)
@@ -76,6 +77,8 @@ Comparison::Body Synchronize(bool withStalledHost)
             StallOn(host);
         for (auto _ : state)
             live.Synchronize();
+        if (ContainerContent received; withStalledHost)
+            ReadTransfer(BytesFrom(host), received); // a transfer that is cut would be reported
     };
 }
 
