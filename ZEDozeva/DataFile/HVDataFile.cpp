@@ -24,7 +24,9 @@ HVDataFile::HVDataFile() : HVDataFile(HVFile()) {}
 
 HVDataFile::HVDataFile(const std::string &name, HVFile::OpenType type)
     : HVDataFile(HVFile(name, type))
-{}
+{
+    content->SetShared(false);
+}
 
 HVDataFile::HVDataFile(const HVFile &file) : content(std::make_shared<HVDataFileContent>(file)) {}
 
@@ -68,6 +70,8 @@ bool HVDataFile::IsReadOnly() const
 
 std::FILE *HVDataFile::GetFILE() const
 {
+    const std::scoped_lock guard(content->lock);
+    content->SetShared(true);
     return content->File().GetFILE();
 }
 

@@ -11,6 +11,7 @@ public:
     explicit HVDataFileContent(const HVFile &handle);
 
     const HVFile &File() const { return file.File(); }
+    void SetShared(bool shared) { file.SetShared(shared); }
     const HVDetail::TableOfContents &Entries() const { return entries; }
 
     /// Nothing, with a report, if the entry's sizes are not backed by its data.

@@ -107,10 +107,11 @@ std::optional<std::int64_t> EntryFile::Append(std::string_view head,
         return std::nullopt;
 
     // Seeking empties the buffer, which makes small saves many times slower. It is needed only at
-    // first, and after another user of the stream has moved it.
+    // first, and after another user of the stream has moved it. Even asking for the position costs
+    // a system call once the stream has been flushed.
     std::FILE *stream = file.GetFILE();
     std::int64_t start = endOfAppends;
-    if (start < 0 || ftello(stream) != start)
+    if (start < 0 || (isShared && ftello(stream) != start))
         start = fseeko(stream, 0, SEEK_END) == 0 ? ftello(stream) : -1;
 
     if (start < 0 || std::ferror(stream) || !Put(std::as_bytes(std::span(head)), 1) ||

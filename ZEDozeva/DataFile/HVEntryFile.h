@@ -43,6 +43,9 @@ public:
 
     const HVFile &File() const { return file; }
 
+    /// Whether others may move the stream, as is assumed at first. Appends are cheaper if not.
+    void SetShared(bool shared) { isShared = shared; }
+
     /// Measured afresh.
     std::int64_t Length();
     /// Whether the file reaches at least as far as `end`.
@@ -76,6 +79,7 @@ private:
     std::string owner;
     std::int64_t knownLength = 0;
     std::int64_t endOfAppends = -1;
+    bool isShared = true;
     bool failed = false;
 };
 

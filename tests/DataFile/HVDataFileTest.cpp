@@ -120,6 +120,16 @@ TEST_F(DataFile, SavesReadsAndOtherUsersOfTheStreamCanBeMixed)
     EXPECT_EQ(second.ReadCharArray("b"), Vector<char>({'x', 0, 'y', 0}));
 }
 
+TEST_F(DataFile, SavesGoToTheEndAfterTheStreamWasHandedOutAndMoved)
+{
+    HVDataFile file("d.hvbin", HVFile::CreateNew);
+    file.Save(1, "a");
+    std::rewind(file.GetFILE());
+    file.Save(2, "b");
+    EXPECT_EQ(file.ReadInt("a"), 1);
+    EXPECT_EQ(file.ReadInt("b"), 2);
+}
+
 TEST_F(DataFile, ThreadsMayShareIt)
 {
     HVDataFile file = Create();

@@ -1,7 +1,9 @@
 // Runs the built module as the host does: in a folder that holds its input.
 
 #include <ZEDozeva/DataFile/HVDataFile.h>
-#include <ZEDozeva/Variables/3D/HVSurface3D.h>
+#include <ZEDozeva/Series/0D/HVSeriesRealNumber.h>
+#include <ZEDozeva/Series/0D/HVSeriesStringList.h>
+#include <ZEDozeva/Series/3D/HVSeriesSurface3D.h>
 
 #include "Helpers/Arrays.h"
 #include "Helpers/Files.h"
@@ -82,6 +84,18 @@ TEST_F(Module, MovesTheSurfaceOfAnInputInEitherByteOrder)
         WriteOne(file, "a", 2);
         ExpectOutput(moved, {});
     }
+}
+
+TEST_F(Module, EachOutputOpensAsASeriesOfOneValue)
+{
+    HVDataFile file = NewInput();
+    WriteOne(file, "input", input);
+    ASSERT_EQ(Run(), 0);
+
+    HVDataFile output("Output.hvbin", HVFile::OpenReadOnly);
+    EXPECT_EQ(HVSeriesSurface3D(output, "Var").Get(3), input);
+    EXPECT_EQ(HVSeriesRealNumber(output, "ExecutionTime").TimeValues(), Vector<double>({0}));
+    EXPECT_EQ(HVSeriesStringList(output, "ExecutionErrors").Get(0)(0), kNoA);
 }
 
 TEST_F(Module, FollowsANameReference)
