@@ -3,7 +3,7 @@
 #include <ZEDozeva/Series/HVTypedSeries.h>
 #include <ZEDozeva/Variables/2D/HVStructuredMesh2D.h>
 
-/// Every step holds its mesh in full. Beside it, under the suffix "_g", the host finds the grid
+/// Every step holds its mesh in full. Beside it, the entry with the suffix "_g" holds the grid
 /// once more, or a reference to an earlier step's if it has not changed.
 class HVSeriesStructuredMesh2D
     : public HVTypedSeries<HVSeriesStructuredMesh2D, HVStructuredMesh2D> {
