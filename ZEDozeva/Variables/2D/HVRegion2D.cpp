@@ -2,8 +2,6 @@
 #include <ZEDozeva/Variables/2D/HVRegion2D.h>
 #include <ZEDozeva/Variables/Support/HVBounds.h>
 
-#include <tuple>
-
 using namespace HVDetail;
 
 void HVRegion2D::pinfo() const

@@ -6,9 +6,9 @@ using namespace HVDetail;
 HVPointValueCollection3D::HVPointValueCollection3D(const HVPointCollection3D &points,
                                                    const HVDoubleArray &values)
 {
-    if (HasShape(values, points.NumberOfPoints()))
+    if (IsColumnOf(values, points.NumberOfPoints()))
         Take(points, {values});
-    else if (!points.IsEmpty() || values.NotEmpty())
+    else
         HVErrorMessage("HVPointValueCollection3D(Points,Values)", "Invalid size of value array.");
 }
 

@@ -243,4 +243,23 @@ TEST(Path3DValues, SavesItsValuesBesideThePath)
     ExpectRoundTrip(HVPath3DValues());
 }
 
+TEST(Path3DValues, ARecordSharesThePathUntilItMoves)
+{
+    HVMutableDoubleArray data = Both().Data().Copy();
+    HVMutablePath3DValues values{HVPath3D(data)};
+    Recorder storage;
+    HVPath3D_SaveInfo info;
+    Write(storage, "a", values, info);
+    Write(storage, "b", values = 7, info);
+    data(0, 1) = 2; // inside the bounding box
+    Write(storage, "c", values, info);
+    EXPECT_EQ(storage.ReadString("b"), "a");
+
+    HVPath3DValues back;
+    Read(storage, "b", back, info);
+    EXPECT_EQ(back, HVPath3DValues(Both(), values.Values()));
+    Read(storage, "c", back, info);
+    EXPECT_EQ(back, values);
+}
+
 } // namespace
