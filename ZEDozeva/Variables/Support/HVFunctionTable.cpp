@@ -11,6 +11,7 @@ namespace {
 
 constexpr double kNotANumber = std::numeric_limits<double>::quiet_NaN();
 constexpr int kLastFiniteFactorial = 170;
+constexpr int kLargeBesselOrder = 100;
 
 double simpleFactorial(int n)
 {
@@ -60,10 +61,28 @@ double OfPair(double (*function)(double, double), Sequence a)
     return function(first, a(1));
 }
 
+/// Whether jn is certain to underflow, and with it yn to overflow, by Kapteyn's inequality.
+bool IsBesselOutOfRange(int order, double x)
+{
+    constexpr double kLogOfUnderflow = -800;
+    const double z = std::fabs(x / order);
+    const double root = std::sqrt(1 - z * z);
+    return z < 1 && std::abs(order) * (std::log(z / (1 + root)) + root) < kLogOfUnderflow;
+}
+
 double Bessel(double (*function)(int, double), Sequence a)
 {
     const int order = ConvertValue<int>(a(0));
-    return order == INT_MIN ? kNotANumber : function(order, a(1));
+    if (order == INT_MIN)
+        return kNotANumber;
+    const double x = a(1);
+    if (std::abs(order) < kLargeBesselOrder || !IsBesselOutOfRange(order, x))
+        return function(order, x);
+
+    // The time grows with the order, to many seconds. A small order of the same sign and parity
+    // gives the same 0 or infinity next to the origin.
+    constexpr double kTiny = std::numeric_limits<double>::min();
+    return function(order % 2 == 0 ? 2 : order % 2 * 3, std::clamp(x, -kTiny, kTiny));
 }
 
 double Angle(double x, double y)

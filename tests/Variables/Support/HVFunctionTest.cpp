@@ -160,6 +160,19 @@ TEST(Function, FunctionsOfAList)
         ExpectValue(Apply(name, List(entries)), value);
 }
 
+TEST(Function, BesselFunctionsOfLargeOrdersLeaveTheRangeWhereThePlatformsDo)
+{
+    for (const int order : {2000, 2001, -2000, -2001}) {
+        for (double v = -2100; v <= 2100; v += 25) {
+            const HVFunction list = List({static_cast<double>(order), v});
+            ExpectValue(Apply(Name::Jn, list), jn(order, v));
+            ExpectValue(Apply(Name::Yn, list), yn(order, v));
+        }
+    }
+    ExpectValue(Apply(Name::Jn, List({INT_MAX, 2e9})), 0);
+    ExpectValue(Apply(Name::Yn, List({-INT_MAX, 2e9})), kInfinity);
+}
+
 TEST(Function, ArithmeticOnListsActsOnEachEntry)
 {
     const HVFunction list = List({2, 4});
