@@ -5,11 +5,9 @@
 #include "Helpers/Files.h"
 #include "Helpers/Reports.h"
 
-#include <csignal>
 #include <random>
 
 #include <sndfile.h>
-#include <sys/resource.h>
 
 namespace {
 
@@ -254,18 +252,10 @@ TEST_F(Audio, AnOutputWithoutAStreamWritesNothing)
 }
 
 /// What `action` reports while no file can grow beyond the given length.
-Lines ReportsWithRoomFor(rlim_t length, const std::function<void()> &action)
+Lines ReportsWithRoomFor(std::size_t length, const std::function<void()> &action)
 {
-    rlimit usual{};
-    getrlimit(RLIMIT_FSIZE, &usual);
-    const rlimit small{length, usual.rlim_max};
-    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &small);
-    Lines reports = ReportsOf(action);
-    setrlimit(RLIMIT_FSIZE, &usual);
-    std::signal(SIGXFSZ, handler);
-    std::cerr.clear();
-    return reports;
+    const FileSizeLimit full(length);
+    return ReportsOf(action);
 }
 
 TEST_F(Audio, AFailedWriteIsReportedAndKeepsTheEarlierFrames)
