@@ -1,7 +1,6 @@
 #include <ZEDozeva/Arrays/HVPackedStrings.h>
 #include <ZEDozeva/Support/HVPrint.h>
 #include <ZEDozeva/Variables/0D/HVStringList.h>
-#include <ZEDozeva/Variables/1D/HVRegion1D.h>
 
 using namespace HVDetail;
 
@@ -14,7 +13,8 @@ const char *FaultOf(const HVCharArray &characters, const HVIntArray &offsets)
 {
     if (!HasShape(characters, characters.m()) || !HasShape(offsets, offsets.m()))
         return "Invalid array sizes.";
-    if (!AllBelow(offsets, characters.Length()))
+    const auto [least, greatest] = std::ranges::minmax(offsets);
+    if (least < 0 || greatest >= characters.Length())
         return "One of the offsets is out of range.";
     if (!std::is_sorted(offsets.begin(), offsets.end()))
         return "The offsets need to be increasing.";
@@ -48,8 +48,10 @@ std::string HVStringList::operator()(int i) const
         HVErrorMessage("HVStringList::SingleEntry", "Out of bounds.");
         return {};
     }
-    const int start = offsets(i);
-    const int end = i + 1 < NumberOfStrings() ? offsets(i + 1) : characters.Length();
+    // The owner of the offsets may have overwritten them since they were checked.
+    const int length = characters.Length();
+    const int start = std::clamp(offsets(i), 0, length);
+    const int end = i + 1 < NumberOfStrings() ? std::clamp(offsets(i + 1), 0, length) : length;
     return {characters.begin() + start, characters.begin() + std::max(start, end - 1)};
 }
 

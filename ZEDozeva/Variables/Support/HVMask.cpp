@@ -14,12 +14,12 @@ bool IsTooLarge(int m, int n, int o)
     return static_cast<double>(m) * n * o > INT_MAX;
 }
 
-/// Sets the entries in the intervals, unless there was no memory for the array.
-void Fill(HVMutableCharArray &array, const HVIntArray &intervals, char value)
+/// Sets the entries at the points of the mask, unless there was no memory for the array.
+void Fill(HVMutableCharArray &array, const HVMask &mask, char value)
 {
     if (array.IsEmpty())
         return;
-    ForEachInterval(intervals, [&](int first, int last) {
+    ForEachInterval(mask, [&](int first, int last) {
         std::fill(array.begin() + first, array.begin() + last + 1, value);
     });
 }
@@ -69,10 +69,10 @@ HVIntArray IntervalsOf(const HVCharArray &maskArray)
 
 /// The number of layers between the points and the nearer end of one axis, which has `size`
 /// positions that lie `stride` offsets apart.
-int DistanceToEnds(const HVIntArray &intervals, std::int64_t stride, int size)
+int DistanceToEnds(const HVMask &mask, std::int64_t stride, int size)
 {
     std::int64_t distance = size;
-    ForEachInterval(intervals, [&](int first, int last) {
+    ForEachInterval(mask, [&](int first, int last) {
         const bool wrapsAround = first / stride / size != last / stride / size;
         const std::int64_t below = first / stride % size;
         const std::int64_t above = size - 1 - last / stride % size;
@@ -92,6 +92,7 @@ HVMask::HVMask(const HVIntArray &intervals, int m, int n, int o)
         HVErrorMessage("HVMask(intervals,...)", fault);
     } else {
         this->intervals = intervals;
+        checked = intervals.Copy();
         mSize = m;
         nSize = n;
         oSize = o;
@@ -99,8 +100,8 @@ HVMask::HVMask(const HVIntArray &intervals, int m, int n, int o)
 }
 
 HVMask::HVMask(const HVCharArray &maskArray)
-    : intervals(IntervalsOf(maskArray)), mSize(maskArray.m()), nSize(maskArray.n()),
-      oSize(maskArray.o())
+    : intervals(IntervalsOf(maskArray)), checked(intervals), mSize(maskArray.m()),
+      nSize(maskArray.n()), oSize(maskArray.o())
 {
     const auto isZeroOrOne = [](char entry) { return entry == 0 || entry == 1; };
     if (intervals.NotEmpty() && std::all_of(maskArray.begin(), maskArray.end(), isZeroOrOne))
@@ -122,7 +123,7 @@ int HVMask::NumberOfPoints() const
 {
     if (!cache->pointCount) {
         int count = 0;
-        ForEachInterval(intervals, [&](int first, int last) { count += last - first + 1; });
+        ForEachInterval(*this, [&](int first, int last) { count += last - first + 1; });
         cache->pointCount = count;
     }
     return *cache->pointCount;
@@ -133,7 +134,7 @@ const HVIntArray &HVMask::Offsets() const
     if (!cache->offsets) {
         HVMutableIntArray offsets(NumberOfPoints());
         if (int *to = offsets.Pointer()) {
-            ForEachInterval(intervals, [&](int first, int last) {
+            ForEachInterval(*this, [&](int first, int last) {
                 for (int offset = first; offset <= last; ++offset)
                     *to++ = offset;
             });
@@ -148,7 +149,7 @@ const HVCharArray &HVMask::MaskArray() const
     if (!cache->maskArray) {
         HVMutableCharArray maskArray(mSize, nSize, oSize);
         maskArray = 0;
-        Fill(maskArray, intervals, 1);
+        Fill(maskArray, *this, 1);
         cache->maskArray = maskArray;
     }
     return *cache->maskArray;
@@ -161,8 +162,8 @@ bool HVMask::ContainsPointOnEdge(int width) const
     if (!cache->distanceToEdge) {
         const std::int64_t slice = std::int64_t{mSize} * nSize;
         cache->distanceToEdge =
-            std::min({DistanceToEnds(intervals, 1, mSize), DistanceToEnds(intervals, mSize, nSize),
-                      oSize > 1 ? DistanceToEnds(intervals, slice, oSize) : INT_MAX});
+            std::min({DistanceToEnds(*this, 1, mSize), DistanceToEnds(*this, mSize, nSize),
+                      oSize > 1 ? DistanceToEnds(*this, slice, oSize) : INT_MAX});
     }
     return *cache->distanceToEdge < width;
 }
@@ -226,7 +227,7 @@ HVMask operator-(const HVMask &a, const HVMask &b)
         return {};
     }
     HVMutableCharArray kept = a.MaskArray().Copy();
-    Fill(kept, b.Intervals(), 0);
+    Fill(kept, b, 0);
     return HVMask(kept);
 }
 

@@ -12,18 +12,6 @@ struct HVMaskOptionalData {
     std::optional<HVCharArray> maskArray;
 };
 
-namespace HVDetail {
-
-/// Calls `visit(first, last)` for each interval.
-template <class Visit>
-void ForEachInterval(const HVIntArray &intervals, Visit visit)
-{
-    for (const int *interval = intervals.begin(); interval != intervals.end(); interval += 2)
-        visit(interval[0], interval[1]);
-}
-
-} // namespace HVDetail
-
 /// A set of points of an m x n x o grid, kept as intervals of the offsets i + j·m + k·m·n.
 ///
 /// A mask never changes. What it derives from the intervals is computed on first use, without a
@@ -62,7 +50,18 @@ public:
     void pstars() const;
 
 private:
+    /// Calls `visit(first, last)` for each interval.
+    template <class Visit>
+    friend void ForEachInterval(const HVMask &mask, Visit visit)
+    {
+        for (const int *interval = mask.checked.begin(); interval != mask.checked.end();
+             interval += 2)
+            visit(interval[0], interval[1]);
+    }
+
     HVIntArray intervals;
+    /// The same numbers where the owner of `intervals` cannot overwrite them.
+    HVIntArray checked;
     int mSize = 0;
     int nSize = 0;
     int oSize = 0;

@@ -12,7 +12,7 @@ namespace HVDetail {
 template <class Full, class Listed, class Visit>
 void WalkMask(const HVMask &mask, Full *full, Listed *list, Visit visit)
 {
-    ForEachInterval(mask.Intervals(), [&](int first, int last) {
+    ForEachInterval(mask, [&](int first, int last) {
         for (int offset = first; offset <= last; ++offset)
             visit(full[offset], *list++);
     });

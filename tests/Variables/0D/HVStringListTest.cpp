@@ -35,6 +35,15 @@ TEST(StringList, TakesEqualOffsetsAndDropsTheLastByteWhateverItIs)
     EXPECT_EQ(Unpacked({Vector<char>({'a', 'b'}), Vector<int>({0, 0})}), (Lines{"", "a"}));
 }
 
+TEST(StringList, OverwrittenOffsetsReachNothingOutsideTheCharacters)
+{
+    HVMutableIntArray offsets = Vector<int>({0, 1});
+    const HVStringList list(Vector<char>({'a', 0}), offsets);
+    offsets(0) = -50;
+    offsets(1) = 50;
+    EXPECT_EQ(Unpacked(list), (Lines{"a", ""}));
+}
+
 TEST(StringList, BadArraysAreReportedAndLeaveItEmpty)
 {
     const HVCharArray characters = Counting<char>(4);

@@ -51,6 +51,16 @@ TEST(Mask, IntervalsGiveOffsetsAndAPictureThatCopiesShare)
     EXPECT_EQ(none.MaskArray(), Vector<char>({0, 0}));
 }
 
+TEST(Mask, KeepsItsPointsWhenTheGivenIntervalsAreOverwritten)
+{
+    HVMutableIntArray intervals = Vector<int>({1, 2});
+    const HVMask mask(intervals, 3, 1, 1);
+    EXPECT_EQ(mask.Intervals().Pointer(), intervals.Pointer());
+    intervals(1) = 500;
+    EXPECT_EQ(mask.Offsets(), Vector<int>({1, 2}));
+    EXPECT_EQ(mask.MaskArray(), Vector<char>({0, 1, 1}));
+}
+
 TEST(Mask, RunsOfAnArrayEndWithTheirColumn)
 {
     const HVCharArray zeroOrOne = Matrix<char>({{0, 1, 1}, {1, 0, 1}});
