@@ -27,10 +27,14 @@ void Selection::Resolve(std::initializer_list<int> sizes)
 {
     auto index = indices.begin();
     for (const int size : sizes) {
-        if (!index++->SetLength(size)) {
+        if (!index->SetLength(size)) {
             indices = {};
             return;
         }
+        // A shared list could change after its check, even through this very region.
+        if (index->ArraySpecified())
+            *index = index->SpecifiedArray().Copy();
+        ++index;
     }
 }
 

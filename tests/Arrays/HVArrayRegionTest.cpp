@@ -92,6 +92,13 @@ TEST(Region, ReceivesTheOldValuesOfItsOwnArray)
     EXPECT_EQ(a, Vector<int>({3, 3, 2, 1}));
 }
 
+TEST(Region, AnArrayMayBeItsOwnIndex)
+{
+    HVMutableIntArray a = Vector<int>({1, 2, 0});
+    a(a) = Vector<int>({1000, 2000, 3000});
+    EXPECT_EQ(a, Vector<int>({3000, 1000, 2000}));
+}
+
 TEST(Region, AMisfitIsReportedOnceAndChangesNothing)
 {
     HVMutableIntArray a = Counting<int>(2, 2, 2);
