@@ -79,7 +79,8 @@ void HVDataFileContent::Append(const std::string &name, HVDataEntry entry,
     entry.location = *location;
     entries.insert_or_assign(name, entry);
 
-    if (!index)
+    // The table lacks what another writer has saved, and a record behind that would hide it.
+    if (!index || file.HasOtherWriter())
         return;
     if (type == ElementType::Double && data.size() == sizeof(double))
         index->Add(name, entry, LoadNumber<double>(data.data(), false));
@@ -146,7 +147,8 @@ void HVDataFileContent::StartIndex()
     if (index || !File().IsOpen())
         return;
     file.Flush();
-    index = IndexWriter::Start(File().Name(), entries, swapBytes);
+    const TableOfContents nothing;
+    index = IndexWriter::Start(File().Name(), file.HasOtherWriter() ? nothing : entries, swapBytes);
 }
 
 void HVDataFileContent::Flush()

@@ -80,8 +80,9 @@ bool ReadsAsIndex(FileWindow &file)
                LoadNumber<unsigned short>(word.data(), swap) == kLeadingWord;
     };
     const auto hasRecords = [&](bool swap) {
-        const auto ignore = [](const std::string &, const HVDataEntry &) {};
-        return ReadRecords(file, kFileHeaderBytes, swap, ignore) != IndexEnd::BadRecord;
+        bool hasOne = false;
+        const auto note = [&](const std::string &, const HVDataEntry &) { hasOne = true; };
+        return ReadRecords(file, kFileHeaderBytes, swap, note) != IndexEnd::BadRecord || hasOne;
     };
     return (hasLeadingWord(false) || hasLeadingWord(true)) &&
            (hasRecords(false) || hasRecords(true));
@@ -111,7 +112,8 @@ IndexedEntries ReadIndex(const std::string &dataName, FileWindow &data, std::int
         }
         result.table.insert_or_assign(std::move(name), entry);
     };
-    if (ReadRecords(*index, firstEntry, swap, take) != IndexEnd::Whole)
+    // A skipped record may have stood for a name that the file also holds further in front.
+    if (ReadRecords(*index, firstEntry, swap, take) != IndexEnd::Whole || result.isStale)
         result.walkFrom = firstEntry;
 
     if (!result.table.empty() && !DataFileHolds(data, furthestName, furthest, swap))
@@ -135,20 +137,34 @@ std::optional<IndexWriter> IndexWriter::Start(const std::string &dataName,
     }
     if (!writer.file.WriteUnsignedShort(kLeadingWord))
         writer.GiveUp();
+    writer.Flush();
 
     // No record can describe an entry of an unknown type or with sizes that disagree with its
     // length. Leaving out only that one would hide it, so the index then stays without records.
     const auto fitsRecord = [](const auto &row) {
         return NeededBytes(row.second) == row.second.dataBytes;
     };
-    const bool canList = std::ranges::all_of(table, fitsRecord);
-    if (canList)
-        for (const auto &[name, entry] : table)
-            writer.Add(name, entry, std::nullopt);
-    writer.Flush();
-    if (!canList)
+    if (!std::ranges::all_of(table, fitsRecord))
         writer.file = {};
+    else if (!table.empty())
+        writer.AddAll(table);
     return writer;
+}
+
+// These records are in name order, so some without the rest would leave gaps. The first is written
+// last: if a crash comes before that, its place reads as a bad record and the index lists nothing.
+void IndexWriter::AddAll(const TableOfContents &table)
+{
+    const auto &[firstName, firstEntry] = *table.begin();
+    file.MovePosition(kRecordHeadBytes + std::ssize(firstName) + 1);
+    for (auto row = std::next(table.begin()); row != table.end(); ++row)
+        Add(row->first, row->second, std::nullopt);
+    Flush();
+
+    file.SetPosition(kLeadingWordBytes);
+    Add(firstName, firstEntry, std::nullopt);
+    Flush();
+    file.MoveToEnd();
 }
 
 void IndexWriter::Add(const std::string &name, const HVDataEntry &entry,

@@ -37,6 +37,7 @@ public:
 
 private:
     IndexWriter(const HVFile &file, bool swap) : file(file), swap(swap) {}
+    void AddAll(const TableOfContents &table);
     void GiveUp();
 
     HVFile file;

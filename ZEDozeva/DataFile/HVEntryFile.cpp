@@ -3,6 +3,7 @@
 #include <ZEDozeva/Support/HVUtilities.h>
 
 #include <cerrno>
+#include <utility>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -107,12 +108,16 @@ std::optional<std::int64_t> EntryFile::Append(std::string_view head,
         return std::nullopt;
 
     // Seeking empties the buffer, which makes small saves many times slower. It is needed only at
-    // first, and after another user of the stream has moved it. Even asking for the position costs
-    // a system call once the stream has been flushed.
+    // first, if the file has grown since the last flush, and after another user of the stream has
+    // moved it. Even asking for the position costs a system call once the stream has been flushed.
     std::FILE *stream = file.GetFILE();
     std::int64_t start = endOfAppends;
-    if (start < 0 || (isShared && ftello(stream) != start))
+    const bool wasFlushed = std::exchange(isFlushed, false);
+    if (start < 0 || (isShared && ftello(stream) != start) ||
+        (wasFlushed && lseek(fileno(stream), 0, SEEK_END) != start))
         start = fseeko(stream, 0, SEEK_END) == 0 ? ftello(stream) : -1;
+    if (endOfAppends >= 0 && start != endOfAppends)
+        hasOtherWriter = true;
 
     if (start < 0 || std::ferror(stream) || !Put(std::as_bytes(std::span(head)), 1) ||
         !Put(data, swapWidth)) {
@@ -146,6 +151,7 @@ void EntryFile::Flush()
 {
     if (failed || !file.IsOpen() || file.IsReadOnly())
         return;
+    isFlushed = true;
     if (std::fflush(file.GetFILE()) != 0 || std::ferror(file.GetFILE()))
         Fail("::Flush");
 }

@@ -67,6 +67,8 @@ public:
     std::optional<std::int64_t> Append(std::string_view head, std::span<const std::byte> data = {},
                                        int swapWidth = 1);
     void Flush();
+    /// Whether somebody else has written between two of these appends.
+    bool HasOtherWriter() const { return hasOtherWriter; }
 
     /// Removes everything behind the first `length` bytes.
     bool Cut(std::int64_t length);
@@ -80,6 +82,8 @@ private:
     std::int64_t knownLength = 0;
     std::int64_t endOfAppends = -1;
     bool isShared = true;
+    bool isFlushed = false;
+    bool hasOtherWriter = false;
     bool failed = false;
 };
 

@@ -4,6 +4,7 @@
 #include "Helpers/Files.h"
 #include "Helpers/Reports.h"
 
+#include <csignal>
 #include <fstream>
 #include <thread>
 
@@ -412,6 +413,42 @@ TEST_F(Index, ADamagedOrForeignOneHidesNothingAndAddsNothing)
     }
 }
 
+TEST_F(Index, ARecordBeyondTheEndDoesNotHideAnEarlierSaveOfItsName)
+{
+    Holding(data + Seven('b')).SaveIndex();
+    EXPECT_EQ(NamesIn(Holding(data)), (Lines{"a", "b", "c"}));
+}
+
+TEST_F(Index, ACrashWhileItIsStartedHidesNothing)
+{
+    for (const int records : {1, 2}) {
+        const auto crash = [&] {
+            const FileSizeLimit full(word.size() + records * recordOfA.size());
+            std::signal(SIGXFSZ, [](int) { std::_Exit(1); });
+            Reopen().SaveIndex();
+        };
+        MakeFile("d.hvbin", kHeader + Seven('c') + Seven('b') + Seven('a'));
+        EXPECT_EXIT(crash(), testing::ExitedWithCode(1), "");
+        EXPECT_EQ(NamesIn(Reopen()), (Lines{"a", "b", "c"}));
+    }
+}
+
+TEST_F(Index, WhatAnotherWriterHasAppendedIsNeitherOverwrittenNorHidden)
+{
+    for (const bool indexFirst : {true, false}) {
+        HVDataFile file = Create();
+        if (indexFirst)
+            file.SaveIndex();
+        file.Save(1, "a");
+        file.Flush();
+        Reopen(HVFile::OpenExisting).Save(2, "b");
+        file.Save(3, "c");
+        file.SaveIndex();
+        file.Flush();
+        EXPECT_EQ(NamesIn(Reopen()), (Lines{"a", "b", "c"}));
+    }
+}
+
 TEST_F(Index, AnEntryThatNoRecordCanDescribeIsNotHidden)
 {
     Holding(kHeader + Entry(31, {267, 1, 1, 1, 2}, "z\0?"s) + Seven('a')).SaveIndex();
@@ -427,6 +464,10 @@ TEST_F(Index, NoOldRecordSurvivesANewStartOrACrash)
         Holding(data.substr(0, length), HVFile::OpenExisting).Save(1, "new");
         EXPECT_FALSE(std::filesystem::exists("d.index")) << length;
     }
+
+    MakeFile("d.index", word + recordOfB + std::string(100, '\0'));
+    Create().Save(1, "new");
+    EXPECT_FALSE(std::filesystem::exists("d.index"));
 
     HVDataFile file = Holding(data.substr(0, 70), HVFile::OpenExisting);
     file.SaveIndex();
