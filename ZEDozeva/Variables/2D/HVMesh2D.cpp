@@ -51,12 +51,13 @@ void HVMesh2D::pinfo() const
 }
 
 HVMutableDoubleMesh2D::HVMutableDoubleMesh2D(const HVMesh2DGrid &grid)
-    : writable(grid.m(), grid.n())
 {
-    if (ElementCount(grid.m(), grid.n()) != writable.Length())
+    const HVMutableDoubleArray fresh(grid.m(), grid.n());
+    if (ElementCount(grid.m(), grid.n()) != fresh.Length())
         return; // too large, as the array has reported
     this->grid = grid;
-    values = writable;
+    values = fresh;
+    access.Grant(fresh);
 }
 
 HVMutableDoubleMesh2D::HVMutableDoubleMesh2D(const HVMesh2DGrid &grid,
@@ -65,18 +66,20 @@ HVMutableDoubleMesh2D::HVMutableDoubleMesh2D(const HVMesh2DGrid &grid,
     const HVMutableDoubleArray whole = OverWholeGrid(grid, values);
     HVMesh2D::operator=(HVMesh2D(grid, whole));
     if (HasShape(whole, grid.m(), grid.n()))
-        writable = whole;
+        access.Grant(whole);
+    else
+        access.Deny(HVMesh2D::DoubleData());
 }
 
 HVMutableDoubleMesh2D &HVMutableDoubleMesh2D::operator=(double value)
 {
-    writable = value;
+    DoubleData() = value;
     return *this;
 }
 
 HVMutableDoubleMesh2D HVMutableDoubleMesh2D::ApplyMask(const HVMask &mask) const
 {
-    return {::ApplyMask(grid, mask), writable};
+    return {::ApplyMask(grid, mask), HVMutableDoubleMesh2D(*this).DoubleData()};
 }
 
 HVRegion1D ValueRange(const HVMesh2D &mesh)

@@ -43,6 +43,8 @@ private:
 /// A mesh of doubles that can be written. Every mesh that shares the values sees the writes.
 class HVMutableDoubleMesh2D : public HVMesh2D {
 public:
+    using ReadOnlyBase = HVMesh2D;
+
     HVMutableDoubleMesh2D() = default;
     /// The values are not initialised.
     explicit HVMutableDoubleMesh2D(const HVMesh2DGrid &grid);
@@ -50,24 +52,31 @@ public:
     /// grid had to be resized, even from 0 x 0, cannot be written.
     HVMutableDoubleMesh2D(const HVMesh2DGrid &grid, const HVMutableDoubleArray &values);
 
-    /// Empty if the mesh cannot be written.
-    HVMutableDoubleArray DoubleData() const { return writable; }
+    using HVMesh2D::DoubleData;
+    /// Empty if the mesh cannot be written. Floats that were read into it are reported.
+    HVMutableDoubleArray &DoubleData() { return values.Doubles("HVMesh2D::DoubleData", access); }
 
     HVMutableDoubleMesh2D &operator=(double value);
-    void operator*=(double factor) { writable *= factor; }
+    void operator*=(double factor) { DoubleData() *= factor; }
 
     /// Entry by entry, masked or not. The sizes must agree; the grids are not compared.
-    void operator*=(const HVDoubleArray &factors) { writable *= factors; }
-    void operator+=(const HVMesh2D &other) { writable += other.DoubleData(); }
-    void operator-=(const HVMesh2D &other) { writable -= other.DoubleData(); }
-    void operator*=(const HVMesh2D &other) { writable *= other.DoubleData(); }
-    void operator/=(const HVMesh2D &other) { writable /= other.DoubleData(); }
+    void operator*=(const HVDoubleArray &factors) { DoubleData() *= factors; }
+    void operator+=(const HVMesh2D &other) { DoubleData() += other.DoubleData(); }
+    void operator-=(const HVMesh2D &other) { DoubleData() -= other.DoubleData(); }
+    void operator*=(const HVMesh2D &other) { DoubleData() *= other.DoubleData(); }
+    void operator/=(const HVMesh2D &other) { DoubleData() /= other.DoubleData(); }
 
     /// A mesh that writes to the same values.
     HVMutableDoubleMesh2D ApplyMask(const HVMask &mask) const;
 
 private:
-    HVMutableDoubleArray writable;
+    friend void ClaimArrays(HVMutableDoubleMesh2D &mesh)
+    {
+        if (!mesh.FloatPrecision())
+            mesh.DoubleData();
+    }
+
+    HVDetail::WriteAccess<double> access;
 };
 
 /// These two take in the points outside the mask.

@@ -37,9 +37,8 @@ void UpdateFrom(const HVMesh2D &mesh, HVMutableMesh2DBanded &banded, const char 
     const HVDoubleArray &full = mesh.DoubleData();
     if (mesh.FloatPrecision())
         return;
-    // A mesh that was assigned or read through its base still writes to its former values.
-    HVMutableDoubleArray list = banded.Data();
-    if (!banded.Grid().MaskDefined() || list.Pointer() != banded.HVMesh2DBanded::Data().Pointer())
+    HVMutableDoubleArray &list = banded.Data();
+    if (!banded.Grid().MaskDefined() || list.Length() != banded.Grid().Mask().NumberOfPoints())
         return HVErrorMessage(location, kNotWritable);
     WalkMask(banded.Grid().Mask(), full.Pointer(), list.Pointer(), update);
 }
@@ -72,9 +71,12 @@ HVMutableMesh2DBanded::HVMutableMesh2DBanded(const HVMesh2DGrid &grid)
         return;
     }
     const int count = grid.Mask().NumberOfPoints();
-    data = writable = HVMutableDoubleArray(count);
-    if (data.Length() == count)
-        this->grid = grid;
+    const HVMutableDoubleArray fresh(count);
+    if (fresh.Length() != count)
+        return; // no memory, as the array has reported
+    this->grid = grid;
+    data = fresh;
+    access.Grant(fresh);
 }
 
 HVMutableMesh2DBanded::HVMutableMesh2DBanded(const HVMesh2DGrid &grid,
@@ -82,31 +84,31 @@ HVMutableMesh2DBanded::HVMutableMesh2DBanded(const HVMesh2DGrid &grid,
     : HVMesh2DBanded(grid, values)
 {
     if (!IsEmpty())
-        writable = values;
+        access.Grant(values);
 }
 
 HVMutableMesh2DBanded &HVMutableMesh2DBanded::operator=(double value)
 {
-    writable = value;
+    Data() = value;
     return *this;
 }
 
 void HVMutableMesh2DBanded::operator+=(const HVMesh2DBanded &other)
 {
     if (ShareGrid(*this, other, "+="))
-        writable += other.Data();
+        Data() += other.Data();
 }
 
 void HVMutableMesh2DBanded::operator-=(const HVMesh2DBanded &other)
 {
     if (ShareGrid(*this, other, "-="))
-        writable -= other.Data();
+        Data() -= other.Data();
 }
 
 void HVMutableMesh2DBanded::operator*=(const HVMesh2DBanded &other)
 {
     if (ShareGrid(*this, other, "*="))
-        writable *= other.Data();
+        Data() *= other.Data();
 }
 
 HVRegion1D ValueRange(const HVMesh2DBanded &banded)
@@ -168,10 +170,9 @@ void operator-=(HVMutableDoubleMesh2D &full, const HVMesh2DBanded &banded)
     const char *location = "HVMutableDoubleMesh2D-=HVMesh2DBand";
     if (full.Grid() != banded.Grid())
         return HVErrorMessage(location, "Incompatible grids");
-    HVMutableDoubleArray values = full.DoubleData();
-    if (!full.DoublePrecision() || values.Pointer() != full.HVMesh2D::DoubleData().Pointer())
+    if (!full.DoublePrecision() || full.DoubleData().IsEmpty())
         return HVErrorMessage(location, kNotWritable);
-    WalkMask(banded.Grid().Mask(), values.Pointer(), banded.Data().Pointer(),
+    WalkMask(banded.Grid().Mask(), full.DoubleData().Pointer(), banded.Data().Pointer(),
              [](double &to, double value) { to -= value; });
 }
 

@@ -26,15 +26,18 @@ protected:
 /// A banded mesh that can be written. Every mesh that shares the values sees the writes.
 class HVMutableMesh2DBanded : public HVMesh2DBanded {
 public:
+    using ReadOnlyBase = HVMesh2DBanded;
+
     HVMutableMesh2DBanded() = default;
     /// The grid needs a mask. The values are not initialised.
     explicit HVMutableMesh2DBanded(const HVMesh2DGrid &grid);
     HVMutableMesh2DBanded(const HVMesh2DGrid &grid, const HVMutableDoubleArray &values);
 
-    HVMutableDoubleArray Data() const { return writable; }
+    using HVMesh2DBanded::Data;
+    HVMutableDoubleArray &Data() { return access.To(data); }
 
     HVMutableMesh2DBanded &operator=(double value);
-    void operator*=(double factor) { writable *= factor; }
+    void operator*=(double factor) { Data() *= factor; }
 
     /// Point by point. Another grid or another mask is reported and changes nothing.
     void operator+=(const HVMesh2DBanded &other);
@@ -42,7 +45,9 @@ public:
     void operator*=(const HVMesh2DBanded &other);
 
 private:
-    HVMutableDoubleArray writable;
+    friend void ClaimArrays(HVMutableMesh2DBanded &banded) { banded.Data(); }
+
+    HVDetail::WriteAccess<double> access;
 };
 
 HVRegion1D ValueRange(const HVMesh2DBanded &banded);

@@ -2,6 +2,7 @@
 #include <ZEDozeva/Variables/1D/HVRegion1D.h>
 #include <ZEDozeva/Variables/2D/HVStructuredGrid2D.h>
 #include <ZEDozeva/Variables/Support/HVLattice.h>
+#include <ZEDozeva/Variables/Support/HVMaskedGrid.h>
 
 using namespace HVDetail;
 
@@ -45,13 +46,12 @@ HVFloatArray HVStructuredGrid2D::FullYArray() const
 
 void HVStructuredGrid2D::pinfo() const
 {
-    PrintLine(m(), "x", n(), " structured mesh", MaskSummary(mask));
+    PrintLine(m(), "x", n(), " structured mesh", MaskSummary(*this));
 }
 
 bool operator==(const HVStructuredGrid2D &a, const HVStructuredGrid2D &b)
 {
-    return a.MaskDefined() == b.MaskDefined() && a.X() == b.X() && a.Y() == b.Y() &&
-           a.Mask() == b.Mask();
+    return a.X() == b.X() && a.Y() == b.Y() && SameMask(a, b);
 }
 
 HVRegion2D BoundingBox(const HVStructuredGrid2D &grid)

@@ -21,12 +21,13 @@ void HVMesh3D::pinfo() const
 }
 
 HVMutableFloatMesh3D::HVMutableFloatMesh3D(const HVMesh3DGrid &grid)
-    : writable(grid.m(), grid.n(), grid.o())
 {
-    if (ElementCount(grid.m(), grid.n(), grid.o()) != writable.Length())
+    const HVMutableFloatArray fresh(grid.m(), grid.n(), grid.o());
+    if (ElementCount(grid.m(), grid.n(), grid.o()) != fresh.Length())
         return; // too large, as the array has reported
     this->grid = grid;
-    values = writable;
+    values = fresh;
+    access.Grant(fresh);
 }
 
 HVMutableFloatMesh3D::HVMutableFloatMesh3D(const HVMesh3DGrid &grid,
@@ -34,7 +35,9 @@ HVMutableFloatMesh3D::HVMutableFloatMesh3D(const HVMesh3DGrid &grid,
     : HVMesh3D(grid, values)
 {
     if (HasSizesOf(grid, values))
-        writable = values;
+        access.Grant(values);
+    else
+        access.Deny(values);
 }
 
 void HVMutableFloatMesh3D::SetMask(const HVMask &mask)

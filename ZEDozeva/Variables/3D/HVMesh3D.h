@@ -38,28 +38,37 @@ protected:
 /// A mesh of floats that can be written. Every mesh that shares the values sees the writes.
 class HVMutableFloatMesh3D : public HVMesh3D {
 public:
+    using ReadOnlyBase = HVMesh3D;
+
     HVMutableFloatMesh3D() = default;
     /// The values are not initialised.
     explicit HVMutableFloatMesh3D(const HVMesh3DGrid &grid);
     /// A mesh whose grid had to be resized, even from sizes of 0, cannot be written.
     HVMutableFloatMesh3D(const HVMesh3DGrid &grid, const HVMutableFloatArray &values);
 
-    /// Empty if the mesh cannot be written.
-    HVMutableFloatArray FloatData() const { return writable; }
+    using HVMesh3D::FloatData;
+    /// Empty if the mesh cannot be written. Doubles that were read into it are reported.
+    HVMutableFloatArray &FloatData() { return values.Floats("HVMesh3D::FloatData", access); }
 
-    void operator*=(float factor) { writable *= factor; }
+    void operator*=(float factor) { FloatData() *= factor; }
 
     /// Entry by entry, masked or not. The sizes must agree; the grids are not compared.
-    void operator+=(const HVMesh3D &other) { writable += other.FloatData(); }
-    void operator-=(const HVMesh3D &other) { writable -= other.FloatData(); }
-    void operator*=(const HVMesh3D &other) { writable *= other.FloatData(); }
-    void operator/=(const HVMesh3D &other) { writable /= other.FloatData(); }
+    void operator+=(const HVMesh3D &other) { FloatData() += other.FloatData(); }
+    void operator-=(const HVMesh3D &other) { FloatData() -= other.FloatData(); }
+    void operator*=(const HVMesh3D &other) { FloatData() *= other.FloatData(); }
+    void operator/=(const HVMesh3D &other) { FloatData() /= other.FloatData(); }
 
     /// A mask of another size is reported and not set.
     void SetMask(const HVMask &mask);
 
 private:
-    HVMutableFloatArray writable;
+    friend void ClaimArrays(HVMutableFloatMesh3D &mesh)
+    {
+        if (!mesh.DoublePrecision())
+            mesh.FloatData();
+    }
+
+    HVDetail::WriteAccess<float> access;
 };
 
 /// These four take in the points outside the mask. NaN is passed over.

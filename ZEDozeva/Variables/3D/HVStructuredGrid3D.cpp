@@ -2,6 +2,7 @@
 #include <ZEDozeva/Variables/1D/HVRegion1D.h>
 #include <ZEDozeva/Variables/3D/HVStructuredGrid3D.h>
 #include <ZEDozeva/Variables/Support/HVLattice.h>
+#include <ZEDozeva/Variables/Support/HVMaskedGrid.h>
 
 using namespace HVDetail;
 
@@ -65,7 +66,7 @@ HVFloatArray HVStructuredGrid3D::FullZArray() const
 
 void HVStructuredGrid3D::pinfo() const
 {
-    PrintLine(m(), " x ", n(), " x ", o(), MaskSummary(mask));
+    PrintLine(m(), " x ", n(), " x ", o(), MaskSummary(*this));
 }
 
 HVMutableStructuredGrid3D::HVMutableStructuredGrid3D(const HVMutableFloatArray &X,
@@ -75,9 +76,9 @@ HVMutableStructuredGrid3D::HVMutableStructuredGrid3D(const HVMutableFloatArray &
 {
     if (x.IsEmpty())
         return;
-    writableX = X;
-    writableY = Y;
-    writableZ = Z;
+    accessX.Grant(X);
+    accessY.Grant(Y);
+    accessZ.Grant(Z);
 }
 
 bool operator==(const HVStructuredGrid3D &a, const HVStructuredGrid3D &b)

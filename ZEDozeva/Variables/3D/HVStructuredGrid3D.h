@@ -2,7 +2,8 @@
 
 #include <ZEDozeva/Variables/3D/HVRegion3D.h>
 #include <ZEDozeva/Variables/Support/HVMask.h>
-#include <ZEDozeva/Variables/Support/HVOnGrid.h>
+#include <ZEDozeva/Variables/Support/HVSaveInfo.h>
+#include <ZEDozeva/Variables/Support/HVWriteAccess.h>
 
 /// A curvilinear grid of m x n x o points, perhaps with a mask. Copies share the arrays.
 class HVStructuredGrid3D {
@@ -49,6 +50,8 @@ private:
 /// A grid whose points can be moved in place.
 class HVMutableStructuredGrid3D : public HVStructuredGrid3D {
 public:
+    using ReadOnlyBase = HVStructuredGrid3D;
+
     HVMutableStructuredGrid3D() = default;
     HVMutableStructuredGrid3D(const HVMutableFloatArray &X, const HVMutableFloatArray &Y,
                               const HVMutableFloatArray &Z);
@@ -57,16 +60,22 @@ public:
     using HVStructuredGrid3D::Y;
     using HVStructuredGrid3D::Z;
 
-    /// Writes are seen by every copy of the grid. A grid that was read, or assigned as a read-only
-    /// one, first gets an array of its own.
-    HVMutableFloatArray &X() { return HVDetail::WritableHandle(x, writableX); }
-    HVMutableFloatArray &Y() { return HVDetail::WritableHandle(y, writableY); }
-    HVMutableFloatArray &Z() { return HVDetail::WritableHandle(z, writableZ); }
+    /// Writes are seen by every copy of the grid.
+    HVMutableFloatArray &X() { return accessX.To(x); }
+    HVMutableFloatArray &Y() { return accessY.To(y); }
+    HVMutableFloatArray &Z() { return accessZ.To(z); }
 
 private:
-    HVMutableFloatArray writableX;
-    HVMutableFloatArray writableY;
-    HVMutableFloatArray writableZ;
+    friend void ClaimArrays(HVMutableStructuredGrid3D &grid)
+    {
+        grid.X();
+        grid.Y();
+        grid.Z();
+    }
+
+    HVDetail::WriteAccess<float> accessX;
+    HVDetail::WriteAccess<float> accessY;
+    HVDetail::WriteAccess<float> accessZ;
 };
 
 using HVStructuredGrid3D_SaveInfo = HVSaveInfo<HVStructuredGrid3D>;

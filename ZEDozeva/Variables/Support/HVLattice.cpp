@@ -33,9 +33,4 @@ HVMask Lattice::Checked(const HVMask &mask, const char *location) const
     return {};
 }
 
-std::string MaskSummary(const HVMask &mask)
-{
-    return mask.IsEmpty() ? "" : ". Mask = " + std::to_string(mask.NumberOfPoints()) + " points.";
-}
-
 } // namespace HVDetail

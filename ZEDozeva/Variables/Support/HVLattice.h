@@ -23,7 +23,4 @@ struct Lattice {
     int o = 1;
 };
 
-/// How the `pinfo` of a structured grid ends: with nothing if the mask is empty.
-std::string MaskSummary(const HVMask &mask);
-
 } // namespace HVDetail

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <ZEDozeva/Variables/Support/HVSaveInfo.h>
+#include <ZEDozeva/Variables/Support/HVWriteAccess.h>
 
 #include <algorithm>
 #include <array>
@@ -54,27 +55,17 @@ protected:
     ArrayList arrays;
 };
 
-/// `handle`, on the entries of `array`. If it is not on them yet, both move to a copy, since others
-/// may rely on `array` not changing.
-template <class T>
-HVMutableArray<T> &WritableHandle(HVArray<T> &array, HVMutableArray<T> &handle)
-{
-    if (handle.Pointer() != array.Pointer()) [[unlikely]]
-        array = handle = array.Copy();
-    return handle;
-}
-
 /// The base of the writable form of a `Mesh` that has one array.
 template <class Mesh>
 class Writable : public Mesh {
     using Array = HVMutableArray<typename Mesh::Entry>;
 
 public:
+    using ReadOnlyBase = Mesh;
     using Mesh::Values;
 
-    /// Writes are seen by every copy of the mesh. A mesh that was read, or assigned as a read-only
-    /// one, first gets values of its own.
-    Array &Values() { return WritableHandle(this->arrays[0], writable); }
+    /// Writes are seen by every copy of the mesh.
+    Array &Values() { return access.To(this->arrays[0]); }
 
 protected:
     static Array Zeros(int count) { return Array(count) = 0; }
@@ -83,15 +74,19 @@ protected:
     void TakeWritable(const GridType &checkedGrid, const Array &values)
     {
         this->Take(checkedGrid, {values});
-        writable = values;
+        access.Grant(values);
     }
 
 private:
-    Array writable;
+    friend void ClaimArrays(Writable &mesh) { mesh.Values(); }
+
+    WriteAccess<typename Mesh::Entry> access;
 };
 
 template <class Value>
 concept LiesOnGrid = std::derived_from<Value, typename Value::ReadOnlyForm>;
+template <class Value>
+concept ReadOnlyOnGrid = LiesOnGrid<Value> && !WritableForm<Value>;
 
 } // namespace HVDetail
 
@@ -115,7 +110,7 @@ void Write(HVDataStorage &storage, const std::string &name, const Value &value, 
 }
 
 /// What is read goes through the checking constructor.
-template <HVDetail::LiesOnGrid Value, std::same_as<typename Value::SaveInfo>... Info>
+template <HVDetail::ReadOnlyOnGrid Value, std::same_as<typename Value::SaveInfo>... Info>
 void Read(const HVDataStorage &storage, const std::string &name, Value &value, Info &...info)
 {
     std::remove_cvref_t<decltype(value.Grid())> grid;

@@ -2,6 +2,7 @@
 
 #include <ZEDozeva/Arrays/HVDoubleArray.h>
 #include <ZEDozeva/Arrays/HVFloatArray.h>
+#include <ZEDozeva/Variables/Support/HVWriteAccess.h>
 
 namespace HVDetail {
 
@@ -28,6 +29,18 @@ public:
         if (IsFloat())
             HVErrorMessage(location, "Array saved as float.");
         return doubles;
+    }
+
+    /// The handle for writing them, with the same reports.
+    HVMutableFloatArray &Floats(const char *location, WriteAccess<float> &access)
+    {
+        Floats(location);
+        return access.To(floats);
+    }
+    HVMutableDoubleArray &Doubles(const char *location, WriteAccess<double> &access)
+    {
+        Doubles(location);
+        return access.To(doubles);
     }
 
     bool operator==(const RealArray &) const = default;

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <ZEDozeva/Arrays/HVArrayConversion.h>
 #include <ZEDozeva/Variables/Support/HVAxis.h>
 #include <ZEDozeva/Variables/Support/HVFixedLength.h>
-#include <ZEDozeva/Variables/Support/HVMask.h>
+#include <ZEDozeva/Variables/Support/HVMaskedGrid.h>
 
 /// \file
 /// What the uniform grids of two and of three dimensions have in common. `Grid` is `HVMesh2DGrid`
@@ -53,21 +52,6 @@ bool LeavesRoomFor(const Grid &grid, const HVArray<T> &values)
         [](const Axis &axis, int size) { return axis.size == 0 || axis.size == size; });
 }
 
-template <class Grid>
-bool SameMask(const Grid &a, const Grid &b)
-{
-    return a.MaskDefined() == b.MaskDefined() && (!a.MaskDefined() || a.Mask() == b.Mask());
-}
-
-/// How a `pinfo` line ends.
-template <class Grid>
-std::string MaskSummary(const Grid &grid)
-{
-    if (!grid.MaskDefined())
-        return "";
-    return ". Mask = " + std::to_string(grid.Mask().NumberOfPoints()) + " points.";
-}
-
 /// The mask, if there is one, under `name`.
 template <class Grid>
 void WriteMaskOf(HVDataStorage &storage, const std::string &name, const Grid &grid)
@@ -94,7 +78,7 @@ Grid ReadUniformGrid(const HVDataStorage &storage, const std::string &name, cons
     if (saved.IsEmpty() || !FixedLength<2 * kRank>(saved, type, fault))
         return {};
     const auto sizes = ReadIfSaved<HVIntArray>(storage, name + "_size");
-    if (sizes.NotEmpty() && !FixedLength<kRank>(Converted<double>(sizes), type, fault))
+    if (sizes.NotEmpty() && !FixedLength<kRank>(sizes, type, fault))
         return {};
 
     Axes<kRank> axes;

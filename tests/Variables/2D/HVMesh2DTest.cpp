@@ -146,6 +146,34 @@ TEST(MutableMesh2D, WritesToWhatTheMeshReadsOrNowhere)
     EXPECT_EQ(ValueRange(column), filled);
 }
 
+TEST(MutableMesh2D, WritesToValuesOfItsOwnOnceItIsReadOrAssigned)
+{
+    const HVMesh2D fixed(Plain(), Expanded()), floats = ConvertToFloat(fixed);
+    Recorder storage;
+    Write(storage, "doubles", fixed);
+    Write(storage, "floats", floats);
+
+    // The default grid has to be resized, which leaves the mesh unwritable at first.
+    for (const HVMesh2DGrid &grid : {HVMesh2DGrid(3, 1), HVMesh2DGrid()}) {
+        const HVMutableDoubleArray former = Listed();
+        HVMutableDoubleMesh2D mesh(grid, former);
+        Read(storage, "doubles", mesh);
+        ApplyMask(mesh, Masked().Mask()) *= 2;
+        EXPECT_EQ(ValueRange(mesh), HVRegion1D(0, 18));
+
+        static_cast<HVMesh2D &>(mesh) = fixed;
+        mesh *= 3;
+        EXPECT_EQ(ValueRange(mesh), HVRegion1D(0, 27));
+
+        Read(storage, "floats", mesh);
+        EXPECT_EQ(ReportsOf([&] { mesh = 1; }),
+                  Lines{"HVMesh2D::DoubleData: Array saved as float."});
+        EXPECT_EQ(mesh, floats);
+        EXPECT_EQ(former, Listed());
+        EXPECT_EQ(fixed.DoubleData(), Expanded());
+    }
+}
+
 TEST(BandedMesh2D, NeedsOneColumnForTheMask)
 {
     const auto refusal = [](const auto &...arguments) {
@@ -222,18 +250,30 @@ TEST(BandedMesh2D, UnsuitableOperandsAreReportedAndChangeNothing)
     EXPECT_EQ(full.DoubleData(), Counting<double>(4, 2));
 }
 
-TEST(BandedMesh2D, NeverWritesThroughAHandleOnOtherValues)
+TEST(BandedMesh2D, NeedsAMeshThatCanBeWritten)
+{
+    HVMutableDoubleMesh2D full;
+    HVMutableMesh2DBanded banded;
+    EXPECT_EQ(ReportsOf([&] { full -= banded, banded *= full; }),
+              (Lines{"HVMutableDoubleMesh2D-=HVMesh2DBand: The mesh is not writable.",
+                     "HVMutableMesh2DBanded*=HVMesh2D: The mesh is not writable."}));
+}
+
+TEST(BandedMesh2D, CanBeWrittenAfterItIsRead)
 {
     Recorder storage;
     Write(storage, "v", HVMesh2DBanded(Masked(), Listed()));
     HVMutableMesh2DBanded banded;
-    HVMutableDoubleMesh2D full(HVMesh2DGrid(1, 1));
+    HVMutableDoubleMesh2D full;
     Read(storage, "v", banded);
     Read(storage, "v", full);
 
-    EXPECT_EQ(ReportsOf([&] { full -= banded, banded *= full; }),
-              (Lines{"HVMutableDoubleMesh2D-=HVMesh2DBand: The mesh is not writable.",
-                     "HVMutableMesh2DBanded*=HVMesh2D: The mesh is not writable."}));
+    const HVMesh2DBanded view = banded;
+    banded *= full;
+    full -= banded;
+    EXPECT_EQ(view.Data(), Vector<double>({49, 64, 81}));
+    EXPECT_EQ(ValueRange(full), HVRegion1D(-72, 0));
+    EXPECT_EQ(storage.ReadDoubleArray("v"), Listed());
 }
 
 TEST(BandedMesh2D, IsSavedAsAMeshWithAListOfValues)

@@ -213,6 +213,18 @@ TEST(MutableMesh3D, WritesReachEveryoneWhoSharesTheValues)
     EXPECT_EQ(mesh.Grid(), Masked());
 }
 
+TEST(MutableMesh3D, CanBeWrittenThroughACopyAfterItIsRead)
+{
+    Recorder storage;
+    Write(storage, "v", HVMesh3D(Masked(), Values()));
+    HVMutableFloatMesh3D mesh;
+    Read(storage, "v", mesh);
+    HVMutableFloatMesh3D copy = mesh;
+    copy *= 2;
+    EXPECT_EQ(Maximum(mesh), 46);
+    EXPECT_EQ(storage.ReadFloatArray("v"), Values());
+}
+
 TEST(VectorField3D, ComponentsMustFitEachOtherTheGridAndTheMask)
 {
     const HVFloatArray full = Values(), flat = Counting<float>(2, 3);

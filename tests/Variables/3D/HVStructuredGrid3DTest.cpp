@@ -120,6 +120,19 @@ TEST(StructuredGrid3D, WritesReachCopiesButNotAReadOnlyGridThatItWasGiven)
     EXPECT_EQ(fixed.X()(0), 0);
 }
 
+TEST(StructuredGrid3D, WritesAfterAReadReachCopiesButNotTheRecord)
+{
+    Recorder storage;
+    Write(storage, "v", Masked());
+    HVStructuredGrid3D_SaveInfo info;
+    HVMutableStructuredGrid3D grid;
+    Read(storage, "v", grid, info);
+    const HVStructuredGrid3D copy = grid;
+    grid.Z()(0) = -1;
+    EXPECT_EQ(copy.Z()(0), -1);
+    EXPECT_EQ(info.object, Masked());
+}
+
 TEST(StructuredMesh3D, TheArraysMustFillTheGrid)
 {
     const HVFloatArray full = Counting<float>(4, 3, 2);

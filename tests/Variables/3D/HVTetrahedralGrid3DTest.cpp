@@ -174,7 +174,8 @@ TEST(TetrahedralMesh3D, AWritableMeshStaysWritableWhenItIsRead)
     Write(storage, "v", HVTetrahedralMesh3D(TwoTetrahedra(), Counting<float>(5)));
     HVMutableTetrahedralMesh3D mesh;
     Read(storage, "v", mesh);
-    mesh.Values()(0) = 9;
+    HVMutableTetrahedralMesh3D copy = mesh;
+    copy.Values()(0) = 9;
     EXPECT_EQ(ValueRange(mesh), HVRegion1D(1, 9));
 }
 
