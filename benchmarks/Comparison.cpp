@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <map>
+#include <thread>
 #include <vector>
 
 #include <unistd.h>
@@ -91,6 +92,10 @@ int main(int argc, char **argv)
     arguments.insert(arguments.end(), argv + 1, argv + argc);
     int count = static_cast<int>(arguments.size());
     benchmark::Initialize(&count, arguments.data());
+
+    // Shared counts are cheaper until a process starts its first thread. Some comparisons do, and
+    // the two sides of another must not fall on either side of that moment.
+    std::thread([] {}).join();
 
     std::filesystem::create_directory(ScratchFolder());
     RatioReporter reporter;
