@@ -12,7 +12,7 @@ SOURCES = $(shell find ZEDozeva program examples tests benchmarks -name '*.h' -o
 build = cmake --preset $(1) --log-level=WARNING >/dev/null && \
         cmake --build build/$(1) --parallel $(JOBS) --target $(2)
 
-.PHONY: demo test test-asan test-tsan bench format check-format clean
+.PHONY: demo test test-asan test-tsan test-linking bench docs lint format check-format clean
 
 demo:
 	@scripts/need-packages $(BUILD_PACKAGES)
@@ -36,10 +36,26 @@ test-tsan:
 	$(call build,tsan,test-Support test-Arrays test-DataFile)
 	ctest --preset tsan --parallel $(JOBS)
 
+test-linking:
+	@scripts/need-packages $(BUILD_PACKAGES)
+	$(call build,demo,all all_verify_interface_header_sets)
+	scripts/check-examples
+	CMAKE_BUILD_PARALLEL_LEVEL=$(JOBS) scripts/check-linking
+
 bench:
 	@scripts/need-packages $(TEST_PACKAGES)
 	$(call build,release,benchmarks)
 	build/release/benchmarks/benchmarks $(ARGS)
+
+docs:
+	@scripts/need-packages doxygen
+	@mkdir -p build/docs
+	doxygen docs/Doxyfile
+
+lint:
+	@scripts/need-packages $(BUILD_PACKAGES) clang-tidy
+	cmake --preset demo --log-level=WARNING >/dev/null
+	find ZEDozeva program examples -name '*.cpp' | xargs -n 1 -P $(JOBS) clang-tidy -p build/demo --quiet
 
 format:
 	@scripts/need-packages clang-format

@@ -35,7 +35,7 @@ inline std::string_view BeforeZero(std::string_view text)
 /// nothing is written behind it.
 class EntryFile {
 public:
-    /// Failures are reported as those of `owner`::Save and `owner`::Flush.
+    /// `owner` is the class in whose name failures are reported.
     EntryFile(const HVFile &file, const char *owner) : file(file), owner(owner) {}
     EntryFile(const EntryFile &) = delete;
     EntryFile &operator=(const EntryFile &) = delete;
