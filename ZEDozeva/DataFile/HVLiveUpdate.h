@@ -8,7 +8,8 @@
 ///
 /// A background thread serves one host at a time. No call waits for the host, and nothing that the
 /// host does stops the program or delays its exit. The thread reports a host that fails, so the
-/// error list may grow at any time.
+/// error list may grow at any time. A child that is forked later does not publish, and its exit
+/// leaves the parent's host alone.
 
 /// Listens on a local socket, in place of any file at the path, until the process exits. Only one
 /// call of either form can succeed. Both make the process ignore SIGPIPE.

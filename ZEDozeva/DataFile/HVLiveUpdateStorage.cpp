@@ -52,9 +52,9 @@ bool HVLiveUpdateStorage::Publish(unsigned short port, const std::string &greeti
 bool HVLiveUpdateStorage::MayPublish() const
 {
     std::signal(SIGPIPE, SIG_IGN);
-    if (hasPublished)
+    if (publisher)
         HVErrorMessage(kPublishing, "Calling this function twice.");
-    return !hasPublished;
+    return !publisher;
 }
 
 bool HVLiveUpdateStorage::StartThread()
@@ -65,17 +65,18 @@ bool HVLiveUpdateStorage::StartThread()
     } catch (const std::system_error &) {
         // reported below
     }
-    hasPublished = thread.joinable();
-    if (!hasPublished) {
+    if (!thread.joinable()) {
         HVErrorMessage(kPublishing, "Could not start the communication thread.");
         server = HVDataContainer();
+        return false;
     }
-    return hasPublished;
+    publisher = getpid();
+    return true;
 }
 
 void HVLiveUpdateStorage::Stop()
 {
-    if (!thread.joinable())
+    if (publisher != getpid() || !thread.joinable())
         return;
     quit = true;
     doorbell.Ring();

@@ -7,6 +7,8 @@
 #include <thread>
 #include <vector>
 
+#include <sys/types.h>
+
 struct HVLiveUpdateNameType {
     std::string name;
     std::string hostType;
@@ -23,7 +25,8 @@ public:
 
     bool Publish(const std::string &path);
     bool Publish(unsigned short port, const std::string &greeting, const std::string &password);
-    /// Drops the host, whatever it is doing, and ends the thread for good.
+    /// Drops the host, whatever it is doing, and ends the thread for good. Does nothing in a forked
+    /// child, where the thread does not exist and the sockets are still the parent's.
     void Stop();
 
     const HVDataContainer &DataObject() const { return liveData; }
@@ -57,7 +60,7 @@ private:
     void ReportHost(const char *location, const char *message) const;
 
     // The program's alone.
-    bool hasPublished = false;
+    std::optional<pid_t> publisher; ///< the process that started the thread
     std::thread thread;
 
     // Shared, and safe by themselves.

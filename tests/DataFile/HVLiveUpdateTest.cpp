@@ -10,6 +10,7 @@
 #include <csignal>
 
 #include <pthread.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -162,6 +163,23 @@ TEST_P(LiveOnEitherSocket, SendsTheValuesOfTheLatestSnapshot)
     host.ExpectEnd();
 }
 
+TEST_P(LiveOnEitherSocket, AHostThatLeavesBeforeItsFirstUpdateMakesWayForTheNext)
+{
+    live.AddVariable("a", "Real Number");
+    live.Synchronize();
+    // Which write is the first to fail depends on the kind of socket, and on its timing.
+    ReportsOf([&] {
+        const auto knock = [&] { return tcp ? ScriptedPeer(port.Number()) : ScriptedPeer(kPath); };
+        knock();
+        knock().Send(kWire.Text("secret").substr(0, 5));
+        Connect().ExpectAnnouncement("a", "Real Number");
+
+        const Host host = Connect();
+        host.Acknowledge("a", "Real Number");
+        host.Update("", {});
+    });
+}
+
 TEST_P(LiveOnEitherSocket, AHostThatLeavesInItsTurnMakesWayForTheNext)
 {
     const std::string failed = "HVLiveUpdateStorage::Synchronize: Failed ";
@@ -256,6 +274,28 @@ TEST_F(Live, AWrongPasswordLearnsNothing)
     EXPECT_EQ(ReportsOf([&] { stranger.Send(kWire.Text("Secret")), stranger.ExpectEnd(); }),
               Lines{"HVDataContainer::WaitForClient: Invalid Password"});
     Connect().Update("", {});
+}
+
+TEST_F(Live, TheEndOfAForkedChildLeavesTheParentPublishing)
+{
+    live.Synchronize();
+    Publish(false);
+    const Host host = Connect();
+    host.Update("", {});
+
+    const pid_t child = fork();
+    if (child == 0) {
+        alarm(60);
+        live.Stop();
+        _exit(0);
+    }
+    int status = -1;
+    waitpid(child, &status, 0);
+    EXPECT_EQ(status, 0);
+
+    EXPECT_TRUE(std::filesystem::exists(kPath));
+    live.Synchronize();
+    host.Update("", {});
 }
 
 #ifdef __GLIBC__
