@@ -1,5 +1,6 @@
 #include "Computation.h"
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): a surface is five handles
 HVSurface3D Computation(HVSurface3D surface, double a)
 {
     HVMutableFloatArray moved(3, surface.NumberOfPoints());

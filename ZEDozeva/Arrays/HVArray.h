@@ -33,6 +33,8 @@ public:
 
     HVArray &operator=(const HVArray &other)
     {
+        if (this == &other)
+            return *this;
         CountAsWriter(-1);
         storage = other.storage;
         CountAsWriter(+1);

@@ -93,6 +93,7 @@ public:
         return *this;
     }
 
+    // NOLINTNEXTLINE(bugprone-unhandled-self-assignment): the source is copied out first
     HVArrayRegion &operator=(const HVArrayRegion &source)
     {
         return *this = source.ConvertToArray();

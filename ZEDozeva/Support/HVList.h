@@ -26,6 +26,8 @@ public:
 
     HVList &operator=(const HVList &other)
     {
+        if (this == &other)
+            return *this;
         length = other.length; // first, since `other` may be one of the entries let go below
         entries = other.entries;
         return *this;

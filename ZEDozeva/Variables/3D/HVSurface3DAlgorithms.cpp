@@ -66,6 +66,7 @@ HVMutableFloatArray SpherePoints(float r, int n)
         return points;
 
     std::vector<Direction> longitudes;
+    longitudes.reserve(n);
     for (int k = 0; k < n; ++k)
         longitudes.emplace_back(2 * kPi * k / n);
     const auto step = static_cast<float>(kPi / (n - 1));
