@@ -83,8 +83,7 @@ bool FitsAt(const HVArray<T> &into, int offset, const HVArray<T> &from)
 {
     if (offset >= 0 && from.Length() <= into.Length() - offset)
         return true;
-    HVErrorMessage("CopyValuesInto(array,offset,array)", "Copying outside the valid range.");
-    return false;
+    return Fail("CopyValuesInto(array,offset,array)", "Copying outside the valid range.");
 }
 
 } // namespace HVDetail

@@ -15,12 +15,6 @@ int Resolved(int value, int length)
     return value <= HVIndex::Last ? (value - HVIndex::Last) + (length - 1) : value;
 }
 
-bool Fail(const char *location, const char *message)
-{
-    HVErrorMessage(location, message);
-    return false;
-}
-
 } // namespace
 
 constinit const HVIndex HVIndex::All(Unchecked(), 0, Last);

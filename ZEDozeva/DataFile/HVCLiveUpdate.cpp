@@ -7,8 +7,7 @@ bool AreTexts(const char *location, std::initializer_list<const char *> texts)
 {
     if (std::ranges::find(texts, nullptr) == texts.end())
         return true;
-    HVErrorMessage(location, "Called with a null pointer.");
-    return false;
+    return HVDetail::Fail(location, "Called with a null pointer.");
 }
 
 } // namespace

@@ -14,12 +14,6 @@ constexpr int kAccepted = 1;
 constexpr const char *kRegistering = "HVDataContainer::RegisterSocket";
 constexpr const char *kWaiting = "HVDataContainer::WaitForClient";
 
-bool Fail(const char *location, const char *message)
-{
-    HVErrorMessage(location, message);
-    return false;
-}
-
 bool PathFits(const std::string &path, const char *location)
 {
     return path.size() <= kLongestSocketPath || Fail(location, "Invalid socket name (too long)");

@@ -80,8 +80,7 @@ std::optional<AnyArray> EntryFile::ReadArray(std::int64_t offset, ElementType ty
 
 bool EntryFile::RefuseSave(const std::string &message) const
 {
-    HVErrorMessage(owner + "::Save", message);
-    return false;
+    return Fail(owner + "::Save", message);
 }
 
 bool EntryFile::CanSave(const char *whenClosed) const
@@ -121,7 +120,7 @@ std::optional<std::int64_t> EntryFile::Append(std::string_view head,
 
     if (start < 0 || std::ferror(stream) || !Put(std::as_bytes(std::span(head)), 1) ||
         !Put(data, swapWidth)) {
-        Fail("::Save");
+        MarkFailed("::Save");
         return std::nullopt;
     }
     const std::int64_t location = start + std::ssize(head);
@@ -153,7 +152,7 @@ void EntryFile::Flush()
         return;
     isFlushed = true;
     if (std::fflush(file.GetFILE()) != 0 || std::ferror(file.GetFILE()))
-        Fail("::Flush");
+        MarkFailed("::Flush");
 }
 
 bool EntryFile::Cut(std::int64_t length)
@@ -161,11 +160,11 @@ bool EntryFile::Cut(std::int64_t length)
     knownLength = 0;
     endOfAppends = -1;
     if (ftruncate(fileno(file.GetFILE()), length) != 0)
-        Fail("::Save");
+        MarkFailed("::Save");
     return !failed;
 }
 
-void EntryFile::Fail(const char *operation)
+void EntryFile::MarkFailed(const char *operation)
 {
     failed = true;
     HVErrorMessage(owner + operation, "Could not write to the file " + Quoted(file.Name()) + '.');

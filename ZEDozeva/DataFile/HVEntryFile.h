@@ -75,7 +75,7 @@ public:
 
 private:
     bool Put(std::span<const std::byte> bytes, int swapWidth);
-    void Fail(const char *operation);
+    void MarkFailed(const char *operation);
 
     HVFile file;
     std::string owner;

@@ -38,8 +38,7 @@ bool Put(const HVFile &file, const void *data, std::size_t bytes, const std::str
         return false;
     if (bytes == 0 || std::fwrite(data, 1, bytes, file.GetFILE()) == bytes)
         return true;
-    HVErrorMessage(location, message);
-    return false;
+    return Fail(location, message);
 }
 
 template <class T>
@@ -131,8 +130,7 @@ bool HVFile::WriteRaw(const char *data, int length) const
         return false;
     if (length >= 0)
         return Put(*this, data, length, location, kDataNotWritten);
-    HVErrorMessage(location, kDataNotWritten);
-    return false;
+    return Fail(location, kDataNotWritten);
 }
 
 bool HVFile::Write1ByteInt(char value) const
@@ -174,8 +172,7 @@ bool HVFile::Flush() const
 {
     if (!IsOpen() || IsReadOnly() || std::fflush(GetFILE()) == 0)
         return true;
-    HVErrorMessage("HVFile::Flush()", kDataNotWritten);
-    return false;
+    return Fail("HVFile::Flush()", kDataNotWritten);
 }
 
 long long HVFile::Position() const

@@ -2,15 +2,11 @@
 
 #include <cmath>
 
+using namespace HVDetail;
+
 namespace {
 
 constexpr const char *kTooFewValues = "Could not read the required number of values from the file";
-
-bool Fail(const std::string &location, const char *message)
-{
-    HVErrorMessage(location, message);
-    return false;
-}
 
 bool HasStream(const HVFile &file, const std::string &location)
 {

@@ -119,10 +119,8 @@ void HVSeries::pinfo() const
 
 bool HVSeries::SharedSave(double time)
 {
-    if (const std::string refusal = Refusal(*content, time); !refusal.empty()) {
-        HVErrorMessage("HVSeries" + Type(), refusal);
-        return false;
-    }
+    if (const std::string refusal = Refusal(*content, time); !refusal.empty())
+        return Fail("HVSeries" + Type(), refusal);
     content->AddTime(time);
     return true;
 }

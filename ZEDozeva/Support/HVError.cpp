@@ -72,6 +72,12 @@ const std::vector<std::string> &HVErrorList()
     return Log().lines;
 }
 
+bool HVDetail::Fail(const std::string &location, const std::string &message)
+{
+    HVErrorMessage(location, message);
+    return false;
+}
+
 std::vector<std::string> HVDetail::CopyOfErrorList()
 {
     ErrorLog &log = Log();

@@ -28,6 +28,9 @@ const std::vector<std::string> &HVErrorList();
 
 namespace HVDetail {
 
+/// Reports, and gives false.
+bool Fail(const std::string &location, const std::string &message);
+
 /// The list as it is at one moment, whatever other threads do.
 std::vector<std::string> CopyOfErrorList();
 

@@ -145,16 +145,13 @@ bool LoadFrames(const HVAudio &audio, int first, HVMutableArray<T> &samples)
 template <class T>
 bool ReadFrames(const HVAudio &audio, int first, HVMutableArray<T> &samples, const char *location)
 {
-    if (const char *fault = FaultOf(audio, first, samples)) {
-        HVErrorMessage(location, fault);
-        return false;
-    }
+    if (const char *fault = FaultOf(audio, first, samples))
+        return Fail(location, fault);
     if (const int left = audio.NumberOfSamples() - first; samples.n() > left)
         samples = HVMutableArray<T>(samples.m(), left);
     if (samples.NotEmpty() && LoadFrames(audio, first, samples))
         return true;
-    HVErrorMessage(location, "Failed when reading from file.");
-    return false;
+    return Fail(location, "Failed when reading from file.");
 }
 
 } // namespace

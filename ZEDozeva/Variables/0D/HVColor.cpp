@@ -10,8 +10,7 @@ bool HasComponents(const HVFloatArray &saved, int count)
 {
     if (saved.Length() == 1 + count)
         return true;
-    HVErrorMessage("Read(File,Name,Color)", "Invalid array length");
-    return false;
+    return Fail("Read(File,Name,Color)", "Invalid array length");
 }
 
 HVColorRGBA RGBAOf(const HVFloatArray &saved)

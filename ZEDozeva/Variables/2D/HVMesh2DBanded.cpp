@@ -25,8 +25,7 @@ bool ShareGrid(const HVMesh2DBanded &a, const HVMesh2DBanded &b, const std::stri
 {
     if (a.Grid() == b.Grid())
         return true;
-    HVErrorMessage("HVMutableMesh2DBanded" + symbol + "HVMesh2DBanded", "Incompatiable grids");
-    return false;
+    return Fail("HVMutableMesh2DBanded" + symbol + "HVMesh2DBanded", "Incompatiable grids");
 }
 
 /// Calls `update(fullValue, bandedValue)` at each point of the mask. The sizes of the grids agree.

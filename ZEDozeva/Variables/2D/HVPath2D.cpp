@@ -73,10 +73,8 @@ int HVPath2D::NumberOfPoints() const
 
 bool HVPath2D::IsClosed() const
 {
-    if (StoredAsSegments()) {
-        HVErrorMessage("HVPath2D::IsClosed", "Stored as segments, convert to loop form");
-        return false;
-    }
+    if (StoredAsSegments())
+        return Fail("HVPath2D::IsClosed", "Stored as segments, convert to loop form");
     for (const auto loop : Loops<2>(data))
         if (!loop.IsClosed())
             return false;

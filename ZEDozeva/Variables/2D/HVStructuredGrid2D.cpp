@@ -25,10 +25,8 @@ bool HVStructuredGrid2D::TakeIfValid(const HVFloatArray &X, const HVFloatArray &
     if (X.IsEmpty() || Y.IsEmpty())
         return false;
     // Each array may have any number of slices.
-    if (!Lattice{X.m(), Y.n(), X.o()}.Takes(X) || !Lattice{X.m(), Y.n(), Y.o()}.Takes(Y)) {
-        HVErrorMessage(location, "Invalid array sizes.");
-        return false;
-    }
+    if (!Lattice{X.m(), Y.n(), X.o()}.Takes(X) || !Lattice{X.m(), Y.n(), Y.o()}.Takes(Y))
+        return Fail(location, "Invalid array sizes.");
     x = X;
     y = Y;
     return true;

@@ -39,10 +39,8 @@ bool HVStructuredGrid3D::TakeIfValid(const HVFloatArray &X, const HVFloatArray &
     const Lattice lattice{X.m(), Y.n(), Z.o()};
     if (lattice.IsEmpty())
         return false;
-    if (!lattice.Takes(X) || !lattice.Takes(Y) || !lattice.Takes(Z)) {
-        HVErrorMessage(location, "Invalid array sizes.");
-        return false;
-    }
+    if (!lattice.Takes(X) || !lattice.Takes(Y) || !lattice.Takes(Z))
+        return Fail(location, "Invalid array sizes.");
     x = X;
     y = Y;
     z = Z;

@@ -8,13 +8,10 @@ bool HVDetail::CheckLoops(const HVDoubleArray &array, int shortest, const char *
         const double length = array(array.m() - 1, header);
         if (length != std::floor(length) || length < shortest) {
             const std::string where = namesColumn ? " in column " + HVInt2String(header) : "";
-            HVErrorMessage(location, "Invalid loop length" + where + ".");
-            return false;
+            return HVDetail::Fail(location, "Invalid loop length" + where + ".");
         }
-        if (length >= array.n() - header) {
-            HVErrorMessage(location, "A loop length is too long.");
-            return false;
-        }
+        if (length >= array.n() - header)
+            return HVDetail::Fail(location, "A loop length is too long.");
         header += static_cast<int>(length) + 1;
     }
     return true;

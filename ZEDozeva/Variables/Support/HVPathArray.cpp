@@ -33,8 +33,7 @@ bool PathArray<dimension>::Check(const HVDoubleArray &array)
         return true;
     if (HasShape(array, dimension, array.n()))
         return CheckLoops(array, 2, location, dimension == 2);
-    HVErrorMessage(location, "Invalid size of path array.");
-    return false;
+    return Fail(location, "Invalid size of path array.");
 }
 
 template <int dimension>
