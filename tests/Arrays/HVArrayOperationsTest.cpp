@@ -149,6 +149,7 @@ TEST(ArrayOperators, IntegersWrapAndDivideWithoutTrapping)
     const HVIntArray a = Vector<int>({INT_MIN, INT_MAX, -7});
     EXPECT_EQ(a + 1, Vector<int>({INT_MIN + 1, INT_MIN, -6}));
     EXPECT_EQ(a * 2, Vector<int>({0, -2, -14}));
+    EXPECT_EQ(a / 2, Vector<int>({INT_MIN / 2, INT_MAX / 2, -3}));
     EXPECT_EQ(-a, Vector<int>({INT_MIN, -INT_MAX, 7}));
     EXPECT_EQ(a / Vector<int>({-1, 0, 2}), Vector<int>({INT_MIN, 0, -3}));
 }

@@ -46,6 +46,7 @@ TEST_F(File, ReadsBackWhatItWrote)
     EXPECT_TRUE(file.ReadBinary(bytes, 1, 2));
     EXPECT_EQ(bytes, Vector<unsigned char>({0, 'c', 'e', 3}));
     file.MovePosition(2);
+    EXPECT_TRUE(file.ReadFortranBinary().IsEmpty());
     EXPECT_TRUE(file.ReadBinary(number));
     EXPECT_EQ(number(0), -4);
 }

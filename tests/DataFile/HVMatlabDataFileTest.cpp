@@ -122,6 +122,8 @@ TEST_F(MatlabFile, BadReadsAreReported)
              return file.ReadShortIntArray("s") == Vector<short>({0, 0});
          },
          "ReadShortArray(name): Illegal type."},
+        {[&] { return file.ReadUShortIntArray("u") == Vector<unsigned short>({0}); },
+         "ReadUShortArray(name): Illegal type."},
         {[&] {
              return file.ReadUCharArray("s") == Vector<unsigned char>({0, 0});
          },
@@ -164,6 +166,8 @@ TEST_F(MatlabFile, ADamagedFileKeepsItsEntriesAndRefusesSaves)
 TEST_F(MatlabFile, RefusedAndFailedSavesAreReported)
 {
     const std::string name(252, 'n');
+    EXPECT_TRUE(HVMatlabDataFile().IsReadOnly() && !HVMatlabDataFile().IsOpen());
+    EXPECT_TRUE(!Create().IsReadOnly() && Create().IsOpen());
     EXPECT_EQ(ReportsOf([&] {
                   HVMatlabDataFile().Save(1, "a");
                   HVMatlabDataFile("none", HVFile::OpenExisting).Save(1, "a");

@@ -230,6 +230,9 @@ TEST(VectorField3D, ComponentsMustFitEachOtherTheGridAndTheMask)
     const HVFloatArray full = Values(), flat = Counting<float>(2, 3);
     const HVVectorField3D field(ChangeSize(Plain(), 0, 0, 0), full, full, full);
     EXPECT_EQ(field.Grid(), Plain());
+    EXPECT_TRUE(HVDetail::HasShape(full, field.m(), field.n(), field.o()));
+    const HVMesh3D mesh(Plain(), full);
+    EXPECT_TRUE(HVDetail::HasShape(full, mesh.m(), mesh.n(), mesh.o()));
     EXPECT_EQ(field.Z().Pointer(), full.Pointer());
     EXPECT_EQ(RemoveMask(ApplyMask(field, ThreePoints())).Grid(), Plain());
 
@@ -260,6 +263,8 @@ TEST(VectorField3D, IsSavedWithItsMask)
               (Lines{"v_bbox3D double 6", "v_X float 2x3x4", "v_Y float 2x3x4", "v_Z float 2x3x4",
                      "v_dom_dim int 3", "v_dom int 2x2", "v double 6"}));
     EXPECT_EQ(TagOf(masked), "3D Vector Field");
+    EXPECT_EQ(InfoOf(masked),
+              "Size = 2 x 3 x 4, Origin = (1,2,3), dx = 0.5, dy = 1, dz = 2. Mask = 3 points.\n");
     for (const HVVectorField3D &field : {masked, RemoveMask(masked), HVVectorField3D()})
         ExpectRoundTrip(field);
 

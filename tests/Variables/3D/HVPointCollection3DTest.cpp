@@ -60,6 +60,8 @@ TEST(PointCollection3D, ARecordSharesThePointsUntilTheyMove)
 
     EXPECT_EQ(storage.ReadString("b"), "a");
     EXPECT_EQ(HVDetail::ReadAs<HVVectorCollection3D>(storage, "b").Points()(1).x, 3);
+    EXPECT_EQ(HVDetail::ReadAs<HVVectorCollection3D>(storage, "b").Vectors(),
+              Counting<float>(3, 3));
     EXPECT_EQ(HVDetail::ReadAs<HVPointCollection3D>(storage, "c")(1).x, 2.5);
 }
 

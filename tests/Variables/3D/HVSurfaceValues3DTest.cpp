@@ -109,6 +109,7 @@ TEST(SurfaceTexture3D, SavesItsImageEveryTime)
     const HVSurfaceTexture3D texture(Coordinates(), image);
     EXPECT_EQ(TagOf(texture), "3D Surface Texture");
     EXPECT_EQ(BoundingBox(texture), BoundingBox(Square()));
+    EXPECT_EQ(InfoOf(texture), InfoOf(Square()));
     ExpectRoundTrip(texture);
     ExpectRoundTrip(HVSurfaceTexture3D());
 

@@ -142,6 +142,7 @@ TEST(TetrahedralMesh3D, SavesItsArraysBeforeTheGrid)
               (Lines{"v_XYZ float 3x5", "v_bbox3D double 6", "v_Pts float 3x5", "v int 4x2"}));
     EXPECT_EQ(TagOf(mesh), "3D Tetrahedral Mesh");
     EXPECT_EQ(TagOf(field), "3D Tetrahedral Vector Field");
+    EXPECT_EQ(field.Vectors(), Counting<float>(3, 5));
     EXPECT_EQ(ValueRange(mesh), HVRegion1D(0, 4));
     EXPECT_EQ(BoundingBox(field), HVRegion3D({0, 1, 2}, {12, 13, 14}));
     ExpectRoundTrip(mesh);
