@@ -148,3 +148,14 @@ void WriteOne(HVDataStorage &storage, const std::string &name, const HVCharArray
 {
     WriteTaggedArray(storage, name, array);
 }
+
+void HVDetail::Withdraw(HVDataStorage &storage, const std::string &name)
+{
+    if (IsSaved(storage, name))
+        storage.Save(std::string(), name);
+}
+
+bool HVDetail::IsSaved(const HVDataStorage &storage, const std::string &name)
+{
+    return storage.SavedAsString(name) ? !storage.ReadString(name).empty() : storage.Contains(name);
+}

@@ -134,11 +134,17 @@ T ReadAs(const HVDataStorage &storage, const std::string &name)
     return value;
 }
 
+/// Takes back an optional entry. A storage removes nothing, so the empty string is saved over it.
+void Withdraw(HVDataStorage &storage, const std::string &name);
+
+/// Whether an optional entry is there and has not been withdrawn.
+bool IsSaved(const HVDataStorage &storage, const std::string &name);
+
 /// An optional entry: the empty value, and no report, if it is not there.
 template <class T>
 T ReadIfSaved(const HVDataStorage &storage, const std::string &name)
 {
-    return storage.Contains(name) ? ReadAs<T>(storage, name) : T{};
+    return IsSaved(storage, name) ? ReadAs<T>(storage, name) : T{};
 }
 
 } // namespace HVDetail

@@ -2,6 +2,7 @@
 
 #include <ZEDozeva/Series/HVSeries.h>
 
+#include <array>
 #include <concepts>
 #include <iostream>
 #include <map>
@@ -85,6 +86,8 @@ protected:
     /// \{
     /// See the constructor of `HVSeries`.
     static constexpr const char *kFinalSuffix = "";
+    /// Of the entries that only some values have.
+    static constexpr std::array<const char *, 0> kOptionalSuffixes{};
     /// Where the registry's reports are located, if not at "HVSeries" + `kType`.
     static constexpr const char *kLocation = nullptr;
 
@@ -116,7 +119,11 @@ protected:
     {
         if (!SharedSave(time))
             return;
-        save(baseName());
+        // What is left of a step that was cut short here must not pass for a part of this one.
+        const std::string entry = baseName();
+        for (const char *suffix : Self::kOptionalSuffixes)
+            HVDetail::Withdraw(DataFile(), entry + suffix);
+        save(entry);
         DataFile().Flush();
     }
 

@@ -103,6 +103,80 @@ TEST(GridSeries, OnlyALastStepIsForgottenForLackingItsFinalEntry)
     EXPECT_EQ(HVSeriesStructuredMesh2D(storage, "s").HowManySaved(), 2);
 }
 
+/// Saves all of `cut` but its last byte as a step, and then `next` in its place.
+template <class Series>
+void ExpectNoTraceOf(const typename Series::Value &cut, const typename Series::Value &next)
+{
+    SCOPED_TRACE(Series().Type());
+    std::string bytes;
+    {
+        HVDataFile file(kPath, HVFile::CreateNew);
+        Series series(file, "s");
+        series.Add(cut, 0);
+        bytes = BytesOfFile(kPath);
+    }
+    MakeFile(kPath, bytes.substr(0, bytes.size() - 1));
+    HVDataFile file(kPath, HVFile::OpenExisting);
+    Series(file, "s").Add(next, 0);
+    ExpectSameEntries(SavedForm::Of(Series(file, "s").Get(0)), SavedForm::Of(next));
+}
+
+TEST(GridSeries, AStepDoesNotInheritTheOptionalPartsOfOneThatWasCutShort)
+{
+    const ScratchFolder folder;
+    const HVIntArray firstTwo = Vector<int>({0, 1});
+
+    const HVMesh2DGrid masked2D = ApplyMask(Grid2D(1), HVMask(firstTwo, 2, 3, 1));
+    const HVDoubleArray flat = Counting<double>(2, 3);
+    ExpectNoTraceOf<HVSeriesMesh2DGrid>(masked2D, {});
+    ExpectNoTraceOf<HVSeriesMesh2D>({masked2D, flat}, {HVMesh2DGrid(2, 3), flat});
+
+    const HVMesh3DGrid masked3D = ApplyMask(Grid3D(1), HVMask(firstTwo, 2, 3, 2));
+    const HVFloatArray solid = Counting<float>(2, 3, 2);
+    ExpectNoTraceOf<HVSeriesMesh3DGrid>(masked3D, {});
+    ExpectNoTraceOf<HVSeriesMesh3D>({masked3D, solid}, {HVMesh3DGrid(2, 3, 2), solid});
+    ExpectNoTraceOf<HVSeriesVectorField3D>({masked3D, solid, solid, solid},
+                                           {Grid3D(1), solid, solid, solid});
+
+    const HVPointCollection2D numbered(Corners2D(1), Counting<int>(3));
+    const HVDoubleArray three = Counting<double>(3);
+    ExpectNoTraceOf<HVSeriesPointCollection2D>(numbered, Points2D(0));
+    ExpectNoTraceOf<HVSeriesPointValueCollection2D>({numbered, three}, {Points2D(0), three});
+
+    const HVTriangularGrid2D triangle = AddDomain(
+        AddPointNumbers(AddNextTriangleInformation(Triangle(1)), Counting<int>(3)), Path2D(1));
+    ExpectNoTraceOf<HVSeriesTriangularGrid2D>(triangle, Triangle(0));
+    ExpectNoTraceOf<HVSeriesTriangularMesh2D>({triangle, three}, {Triangle(0), three});
+
+    const HVFloatArray four = Counting<float>(4);
+    const HVTetrahedralGrid3D tetrahedron(Counting<int>(4), Corners3D(1),
+                                          Vector<int>({-1, -1, -1, -1}), Counting<int>(4));
+    ExpectNoTraceOf<HVSeriesTetrahedralGrid3D>(tetrahedron, Tetrahedron(0));
+    ExpectNoTraceOf<HVSeriesTetrahedralMesh3D>({tetrahedron, four}, {Tetrahedron(0), four});
+    ExpectNoTraceOf<HVSeriesTetrahedralVectorField3D>({tetrahedron, Corners3D(1)},
+                                                      {Tetrahedron(0), Corners3D(1)});
+
+    const HVSurface3D shaded(Counting<int>(3), Corners3D(1), Corners3D(2));
+    for (const HVSurface3D &next : {Surface(0), HVSurface3D(Counting<float>(9))})
+        ExpectNoTraceOf<HVSeriesSurface3D>(shaded, next);
+    ExpectNoTraceOf<HVSeriesSurfaceValues3D>({shaded, four}, {Surface(0), four});
+    ExpectNoTraceOf<HVSeriesSurfaceCoordinates3D>({shaded, four, four}, Coordinates(0));
+
+    const HVUCharArray narrow = Counting<unsigned char>(2, 3);
+    const HVUShortIntArray wide = Counting<unsigned short>(2, 3);
+    const HVBitmap2D images[] = {{Grid2D(1), wide, wide},
+                                 {Grid2D(1), wide, wide, wide},
+                                 {Grid2D(1), narrow, narrow},
+                                 {Grid2D(1), narrow, narrow, narrow}};
+    for (const HVBitmap2D &cut : images) {
+        for (const HVBitmap2D &next : images) {
+            ExpectNoTraceOf<HVSeriesBitmap2D>(cut, next);
+            ExpectNoTraceOf<HVSeriesSurfaceTexture3D>({{shaded, four, four}, cut},
+                                                      {Coordinates(0), next});
+        }
+    }
+}
+
 TEST(GridSeries, PointsThatAreMovedInPlaceAreSavedAgain)
 {
     HVMutableFloatArray points = Corners3D(0).Copy();

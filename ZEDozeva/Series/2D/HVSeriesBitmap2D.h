@@ -11,6 +11,9 @@ private:
     friend HVTypedSeries;
     static constexpr const char *kType = "Bitmap2D";
     static constexpr const char *kLocation = "HVSeriesBitmap2D ";
+    static constexpr std::array kOptionalSuffixes{"_Gray",   "_Red",    "_Green", "_Blue",
+                                                  "_Alpha",  "_Gray16", "_Red16", "_Green16",
+                                                  "_Blue16", "_Alpha16"};
 
     void Summarize(const HVBitmap2D &bitmap) { AddToBBox(BoundingBox(bitmap)); }
 };

@@ -11,6 +11,7 @@ private:
     friend HVTypedSeries;
     friend HVUniformMeshSeries;
     static constexpr const char *kType = "Mesh2D";
+    static constexpr std::array kOptionalSuffixes{"_loc", "_dom"};
 
     static HVMesh2DGrid StandardGridOf(const HVDoubleArray &values)
     {

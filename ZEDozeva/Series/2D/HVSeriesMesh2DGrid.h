@@ -10,6 +10,7 @@ public:
 private:
     friend HVTypedSeries;
     static constexpr const char *kType = "Mesh2DGrid";
+    static constexpr std::array kOptionalSuffixes{"_size", "_mask"};
 
     void Summarize(const HVMesh2DGrid &grid) { AddToBBox(BoundingBox(grid)); }
 };

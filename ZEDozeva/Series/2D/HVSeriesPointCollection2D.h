@@ -11,6 +11,7 @@ public:
 private:
     friend HVTypedSeries;
     static constexpr const char *kType = "PointCollection2D";
+    static constexpr std::array kOptionalSuffixes{"_ptN"};
 
     void Summarize(const HVPointCollection2D &points) { AddToBBox(BoundingBox(points)); }
 };

@@ -13,6 +13,7 @@ public:
 private:
     friend HVTypedSeries;
     static constexpr const char *kType = "PointValueCollection2D";
+    static constexpr std::array kOptionalSuffixes{"_ptN"};
 
     void Summarize(const HVPointValueCollection2D &collection)
     {

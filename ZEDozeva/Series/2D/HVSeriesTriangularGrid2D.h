@@ -11,6 +11,7 @@ public:
 private:
     friend HVTypedSeries;
     static constexpr const char *kType = "TriangularGrid2D";
+    static constexpr std::array kOptionalSuffixes{"_next", "_ptno", "_bdry"};
 
     void Summarize(const HVTriangularGrid2D &grid) { AddToBBox(BoundingBox(grid)); }
 };

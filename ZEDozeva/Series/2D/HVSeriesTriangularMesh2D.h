@@ -11,6 +11,7 @@ public:
 private:
     friend HVTypedSeries;
     static constexpr const char *kType = "TriangularMesh2D";
+    static constexpr std::array kOptionalSuffixes{"_next", "_ptno", "_bdry"};
 
     void Summarize(const HVTriangularMesh2D &mesh)
     {

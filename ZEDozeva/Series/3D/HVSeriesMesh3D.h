@@ -11,6 +11,7 @@ private:
     friend HVTypedSeries;
     friend HVUniformMeshSeries;
     static constexpr const char *kType = "Mesh3D";
+    static constexpr std::array kOptionalSuffixes{"_loc", "_dom"};
 
     static HVMesh3DGrid StandardGridOf(const HVDoubleArray &values)
     {

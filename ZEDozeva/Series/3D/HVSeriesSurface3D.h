@@ -11,6 +11,7 @@ public:
 private:
     friend HVTypedSeries;
     static constexpr const char *kType = "Surface3D";
+    static constexpr std::array kOptionalSuffixes{"_P", "_N"};
 
     void Summarize(const HVSurface3D &surface) { AddToBBox(BoundingBox(surface)); }
 };

@@ -14,6 +14,7 @@ private:
     static constexpr const char *kType = "Surface3DCoordinates";
     static constexpr const char *kLocation = "HVSeriesSurfaceCoordinates3D";
     static constexpr const char *kFinalSuffix = "_v";
+    static constexpr std::array kOptionalSuffixes{"_P", "_N"};
 
     void Summarize(const HVSurfaceCoordinates3D &coordinates)
     {

@@ -12,6 +12,7 @@ private:
     friend HVTypedSeries;
     static constexpr const char *kType = "Surface3DValues";
     static constexpr const char *kLocation = "HVSeriesSurfaceValues3D";
+    static constexpr std::array kOptionalSuffixes{"_P", "_N"};
 
     void Summarize(const HVSurfaceValues3D &values)
     {

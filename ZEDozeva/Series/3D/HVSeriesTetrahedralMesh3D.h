@@ -12,6 +12,7 @@ public:
 private:
     friend HVTypedSeries;
     static constexpr const char *kType = "TetrahedralMesh3D";
+    static constexpr std::array kOptionalSuffixes{"_Next", "_PtN"};
 
     void Summarize(const HVTetrahedralMesh3D &mesh)
     {

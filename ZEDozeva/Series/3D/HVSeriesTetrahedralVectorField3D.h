@@ -12,6 +12,7 @@ public:
 private:
     friend HVTypedSeries;
     static constexpr const char *kType = "TetrahedralVectorField3D";
+    static constexpr std::array kOptionalSuffixes{"_Next", "_PtN"};
 
     void Summarize(const HVTetrahedralVectorField3D &field) { AddToBBox(BoundingBox(field)); }
 };

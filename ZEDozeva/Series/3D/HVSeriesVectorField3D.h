@@ -18,6 +18,7 @@ public:
 private:
     friend HVTypedSeries;
     static constexpr const char *kType = "VectorField3D";
+    static constexpr std::array kOptionalSuffixes{"_dom"};
 
     struct Slot {
         int step = -1;

@@ -43,7 +43,7 @@ void Read(const HVDataStorage &storage, const std::string &name, HVPointCollecti
 {
     const std::string resolved = storage.ResolveName(name);
     const HVDoubleArray points = storage.ReadDoubleArray(resolved);
-    if (storage.Contains(resolved + "_ptN"))
+    if (IsSaved(storage, resolved + "_ptN"))
         collection = HVPointCollection2D(points, storage.ReadIntArray(resolved + "_ptN"));
     else
         collection = HVPointCollection2D(points);

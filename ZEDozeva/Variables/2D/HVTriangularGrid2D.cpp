@@ -164,11 +164,11 @@ void Read(const HVDataStorage &storage, const std::string &name, HVTriangularGri
     const std::string resolved = storage.ResolveName(name);
     const HVDoubleArray points = storage.ReadDoubleArray(resolved + "_pts");
     grid = HVTriangularGrid2D(storage.ReadIntArray(resolved), points);
-    if (storage.Contains(resolved + "_next"))
+    if (IsSaved(storage, resolved + "_next"))
         grid = AddNextTriangleInformation(grid, storage.ReadIntArray(resolved + "_next"));
-    if (storage.Contains(resolved + "_ptno"))
+    if (IsSaved(storage, resolved + "_ptno"))
         grid = AddPointNumbers(grid, storage.ReadIntArray(resolved + "_ptno"));
-    if (storage.Contains(resolved + "_bdry"))
+    if (IsSaved(storage, resolved + "_bdry"))
         grid = AddDomain(grid, ReadAs<HVPath2D>(storage, resolved + "_bdry"));
 }
 

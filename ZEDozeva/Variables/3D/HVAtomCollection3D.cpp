@@ -74,9 +74,9 @@ void Read(const HVDataStorage &storage, const std::string &name, HVAtomCollectio
     collection = {storage.ReadFloatArray(name), storage.ReadUCharArray(name + "_A")};
     if (collection.IsEmpty())
         return;
-    if (storage.Contains(name + "_B"))
+    if (IsSaved(storage, name + "_B"))
         collection = SetBonds(collection, storage.ReadIntArray(name + "_B"));
-    if (storage.Contains(name + "_Q"))
+    if (IsSaved(storage, name + "_Q"))
         collection = SetCharges(collection, storage.ReadFloatArray(name + "_Q"));
 }
 

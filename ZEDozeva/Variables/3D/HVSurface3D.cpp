@@ -109,13 +109,13 @@ HVRegion3D BoundingBox(const HVSurface3D &surface)
 void Read(const HVDataStorage &storage, const std::string &name, HVSurface3D &surface)
 {
     const std::string resolved = storage.ResolveName(name);
-    if (!storage.Contains(resolved + "_P")) {
+    if (!IsSaved(storage, resolved + "_P")) {
         surface = HVSurface3D(storage.ReadFloatArray(resolved));
         return;
     }
     const HVIntArray connections = storage.ReadIntArray(resolved);
     const HVFloatArray points = storage.ReadFloatArray(resolved + "_P");
-    if (storage.Contains(resolved + "_N"))
+    if (IsSaved(storage, resolved + "_N"))
         surface = HVSurface3D(connections, points, storage.ReadFloatArray(resolved + "_N"));
     else
         surface = HVSurface3D(connections, points);

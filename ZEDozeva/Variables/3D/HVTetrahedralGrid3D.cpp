@@ -140,9 +140,9 @@ void Read(const HVDataStorage &storage, const std::string &name, HVTetrahedralGr
     const std::string resolved = storage.ResolveName(name);
     const HVIntArray offsets = storage.ReadIntArray(resolved);
     grid = HVTetrahedralGrid3D(offsets, storage.ReadFloatArray(resolved + "_Pts"));
-    if (storage.Contains(resolved + "_Next"))
+    if (IsSaved(storage, resolved + "_Next"))
         grid = SetNextTetrahedra(grid, storage.ReadIntArray(resolved + "_Next"));
-    if (storage.Contains(resolved + "_PtN"))
+    if (IsSaved(storage, resolved + "_PtN"))
         grid = SetPointNumbers(grid, storage.ReadIntArray(resolved + "_PtN"));
 }
 

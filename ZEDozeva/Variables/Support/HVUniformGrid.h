@@ -64,7 +64,7 @@ void WriteMaskOf(HVDataStorage &storage, const std::string &name, const Grid &gr
 template <class Grid>
 Grid WithSavedMask(const HVDataStorage &storage, const std::string &name, const Grid &grid)
 {
-    return storage.Contains(name) ? ApplyMask(grid, ReadAs<HVMask>(storage, name)) : grid;
+    return IsSaved(storage, name) ? ApplyMask(grid, ReadAs<HVMask>(storage, name)) : grid;
 }
 
 /// Reads the origin and the steps, then the sizes and the mask where they were saved.

@@ -53,7 +53,7 @@ template <class Mesh, class Grid, class T>
 Mesh OnSavedGrid(const HVDataStorage &storage, const std::string &name, const HVArray<T> &values)
 {
     const Grid unmasked = ResizedTo(ReadIfSaved<Grid>(storage, name + "_loc"), values);
-    if (!storage.Contains(name + "_dom"))
+    if (!IsSaved(storage, name + "_dom"))
         return Mesh(unmasked, values);
 
     const Grid grid = ApplyMask(unmasked, ReadAs<HVMask>(storage, name + "_dom"));
