@@ -4,6 +4,7 @@
 
 #include <array>
 #include <concepts>
+#include <cstdlib>
 #include <iostream>
 #include <map>
 #include <variant>
@@ -76,7 +77,10 @@ public:
 
     static std::map<std::string, Self> &Registry()
     {
-        static std::map<std::string, Self> registry;
+        // Emptied at exit but never destroyed: a static object's destructor may still ask for a
+        // name.
+        static auto &registry = *new std::map<std::string, Self>;
+        [[maybe_unused]] static const int closing = std::atexit([] { registry.clear(); });
         return registry;
     }
     /// \}

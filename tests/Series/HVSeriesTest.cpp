@@ -118,7 +118,14 @@ TEST_F(Registry, HandsOutHandlesOnTheRegisteredSeries)
               "c : Type = String, Name = c, no entries.\n");
 }
 
-TEST_F(Registry, ClosesItsSeriesAtExit)
+/// Runs at exit, after the destructors of static objects.
+[[gnu::destructor]] void FailIfStillRegistered()
+{
+    if (HVSeriesRealNumber::HasBeenRegistered("x"))
+        std::_Exit(1);
+}
+
+TEST_F(Registry, ClosesItsSeriesAtExitAndCanStillBeAsked)
 {
     const ScratchFolder folder;
     const auto run = [] {
