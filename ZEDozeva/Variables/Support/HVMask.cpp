@@ -1,8 +1,6 @@
 #include <ZEDozeva/Support/HVPrint.h>
 #include <ZEDozeva/Variables/Support/HVMask.h>
 
-#include <vector>
-
 using namespace HVDetail;
 
 namespace {
@@ -47,23 +45,36 @@ const char *FaultOf(const HVIntArray &intervals, int m, int n, int o)
     return nullptr;
 }
 
-/// The runs of entries that are not 0, column by column.
-HVIntArray IntervalsOf(const HVCharArray &maskArray)
+/// Calls `visit(first, last)` for each run of entries that are not 0, column by column.
+template <class Visit>
+void ForEachRun(const HVCharArray &maskArray, Visit visit)
 {
-    std::vector<int> bounds;
     const char *entries = maskArray.Pointer();
-    for (int at = 0; at < maskArray.Length();) {
-        for (const int columnEnd = at + maskArray.m(); at < columnEnd; ++at) {
+    const int m = maskArray.m(), length = maskArray.Length();
+    for (int at = 0; at < length;) {
+        for (const int columnEnd = at + m; at < columnEnd; ++at) {
             if (entries[at] == 0)
                 continue;
-            bounds.push_back(at);
+            const int first = at;
             while (at + 1 < columnEnd && entries[at + 1] != 0)
                 ++at;
-            bounds.push_back(at);
+            visit(first, at);
         }
     }
-    HVMutableIntArray intervals(2, std::ssize(bounds) / 2);
-    std::copy_n(bounds.begin(), intervals.Length(), intervals.begin());
+}
+
+/// Counted first, since they may take eight times the memory of the array.
+HVIntArray IntervalsOf(const HVCharArray &maskArray)
+{
+    int count = 0;
+    ForEachRun(maskArray, [&](int, int) { ++count; });
+    HVMutableIntArray intervals(2, count);
+    if (int *to = intervals.Pointer()) {
+        ForEachRun(maskArray, [&](int first, int last) {
+            *to++ = first;
+            *to++ = last;
+        });
+    }
     return intervals;
 }
 
@@ -186,6 +197,8 @@ void HVMask::pstars() const
         return PrintLine("3D mask, can't print");
 
     const HVCharArray &isPoint = MaskArray();
+    if (isPoint.IsEmpty()) // m or n is 0, or there was no memory
+        return;
     for (int j = nSize - 1; j >= 0; --j) {
         std::string row;
         for (int i = 0; i < mSize; ++i) {

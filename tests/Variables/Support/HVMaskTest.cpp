@@ -130,6 +130,7 @@ TEST(Mask, PrintsItself)
     EXPECT_EQ(PrintedBy([] { Interval(3, 5, 4, 3).pstars(); }), "----\n** -\n---*\n");
     EXPECT_EQ(PrintedBy([] { HVMask().pstars(), HVMask(2, 2, 2).pstars(); }),
               "empty mask\n3D mask, can't print\n");
+    EXPECT_EQ(PrintedBy([] { HVMask(HVIntArray(), 0, 1000, 1).pstars(); }), "");
 }
 
 } // namespace
