@@ -120,9 +120,10 @@ bool HVDataFileContent::RepairEnd()
     if (cuts && !file.Cut(end.offset))
         return false;
 
+    const bool indexMisled = mayCut && entries != found;
     swapBytes = *swap;
     entries = std::move(found);
-    if (cuts || indexIsStale || (index && !mayCut))
+    if (cuts || indexIsStale || indexMisled || (index && !mayCut))
         RenewIndex();
     return true;
 }

@@ -456,6 +456,13 @@ TEST_F(Index, AnEntryThatNoRecordCanDescribeIsNotHidden)
     EXPECT_EQ(Reopen().FindVariable("z").type, 267);
 }
 
+TEST_F(Index, OneThatTheFirstSaveFindsWrongIsRemoved)
+{
+    MakeFile("d.index", word + recordOfA);
+    Holding(data, HVFile::OpenExisting).Save(1, "new");
+    EXPECT_EQ(NamesIn(Reopen()), (Lines{"a", "b", "c", "new"}));
+}
+
 TEST_F(Index, NoOldRecordSurvivesANewStartOrACrash)
 {
     // A new file, a cut inside an entry, and an index that reached the disk ahead of its data.
