@@ -1,18 +1,21 @@
 # A thin front to the presets of CMakePresets.json.
 
 JOBS ?= $(shell getconf _NPROCESSORS_ONLN)
+FUZZ_SECONDS ?= 600
 MAKEFLAGS += --no-print-directory
 
 BUILD_PACKAGES := g++ cmake
 TEST_PACKAGES := $(BUILD_PACKAGES) libgtest-dev libgmock-dev libbenchmark-dev libmatio-dev \
                  libsndfile1-dev
-SOURCES = $(shell find ZEDozeva program examples tests benchmarks -name '*.h' -o -name '*.cpp')
+FUZZ_PACKAGES := $(BUILD_PACKAGES) clang libclang-rt-dev
+SOURCES = $(shell find ZEDozeva program examples tests benchmarks fuzz -name '*.h' -o -name '*.cpp')
 
 # $(call build,PRESET,TARGETS)
 build = cmake --preset $(1) --log-level=WARNING >/dev/null && \
         cmake --build build/$(1) --parallel $(JOBS) --target $(2)
 
-.PHONY: demo test test-asan test-tsan test-linking bench docs lint format check-format clean
+.PHONY: demo test test-asan test-tsan test-linking fuzz fuzz-brief bench docs lint \
+        format check-format clean
 
 demo:
 	@scripts/need-packages $(BUILD_PACKAGES)
@@ -41,6 +44,14 @@ test-linking:
 	$(call build,demo,all all_verify_interface_header_sets)
 	scripts/check-examples
 	CMAKE_BUILD_PARALLEL_LEVEL=$(JOBS) scripts/check-linking
+
+fuzz:
+	@scripts/need-packages $(FUZZ_PACKAGES)
+	$(call build,fuzz,all)
+	fuzz/run $(FUZZ_SECONDS)
+
+fuzz-brief:
+	@$(MAKE) fuzz FUZZ_SECONDS=brief
 
 bench:
 	@scripts/need-packages $(TEST_PACKAGES)
