@@ -43,10 +43,12 @@ HVList<T> ListOfBoth(const T &a, const T &b)
     return HVDetail::ListOf(std::vector{a, b});
 }
 
-/// `samples` are taken two by two. `algorithms` is given the values in either order.
+/// `samples` are taken two by two. `algorithms` is given the values in either order. Values
+/// that `isOnlySlow` picks are read and not used.
 template <class T>
 VariableType TypeOf(const std::vector<T> &samples,
-                    std::type_identity_t<void (*)(const T &, const T &)> algorithms = nullptr)
+                    std::type_identity_t<void (*)(const T &, const T &)> algorithms = nullptr,
+                    std::type_identity_t<bool (*)(const T &)> isOnlySlow = nullptr)
 {
     VariableType type;
     for (std::size_t i = 0; i < samples.size(); i += 2) {
@@ -54,10 +56,12 @@ VariableType TypeOf(const std::vector<T> &samples,
         Write(storage, "a", samples[i]);
         Write(storage, "b", samples[std::min(i + 1, samples.size() - 1)]);
     }
-    type.exercise = [algorithms, first = samples[0]](const HVDataStorage &storage) {
+    type.exercise = [algorithms, isOnlySlow, first = samples[0]](const HVDataStorage &storage) {
         T a = first, b = first;
         Read(storage, "a", a);
         Read(storage, "b", b);
+        if (isOnlySlow && (isOnlySlow(a) || isOnlySlow(b)))
+            return;
         Use(a, b);
         if constexpr (requires { a == b; })
             static_cast<void>(a == b);

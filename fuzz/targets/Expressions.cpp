@@ -5,6 +5,7 @@
 #include "Variables.h"
 
 #include <cmath>
+#include <ostream>
 
 using namespace HVDetail;
 
@@ -26,6 +27,24 @@ HVFunction WithListAndCall(FunctionName name, const HVFunction &subFunction)
     tree.lists = ListOf(std::vector<HVIntArray>{Column({6, 5, 7})});
     tree.SetSubFunctions(&subFunction, 1);
     return Wrapped(tree);
+}
+
+/// Shared operands let a few leaves stand for millions of steps, which is within the rules.
+template <class Formula>
+bool IsLong(const Formula &f)
+{
+    struct Page : std::streambuf {
+        Page() { setp(std::begin(text), std::end(text)); }
+        char text[16384];
+    } page;
+    std::ostream out(&page);
+    out.exceptions(std::ios::badbit);
+    try {
+        out << Untyped(f);
+        return false;
+    } catch (const std::ios::failure &) {
+        return true;
+    }
 }
 
 void Evaluate(const HVFunction &f)
@@ -67,14 +86,25 @@ const std::vector<VariableType> types{
                         WithListAndCall(FunctionName::Norm, exp(x)), x,
                         WithListAndCall(FunctionName::Jn, WithListAndCall(FunctionName::Min, x)),
                         HVFunction::Value(1)},
-                       Combine),
+                       Combine, IsLong),
     TypeOf<HVFunction1D>({HVFunction1D(WithListAndCall(FunctionName::Max, x)), HVFunction1D(x)},
-                         Multiply<1>),
-    TypeOf<HVFunction2D>({HVFunction2D(x - y), HVFunction2D(y)}, Multiply<2>),
-    TypeOf<HVFunction3D>({HVFunction3D(x - z), HVFunction3D(y)}, Multiply<3>),
+                         Multiply<1>, IsLong),
+    TypeOf<HVFunction2D>({HVFunction2D(x - y), HVFunction2D(y)}, Multiply<2>, IsLong),
+    TypeOf<HVFunction3D>({HVFunction3D(x - z), HVFunction3D(y)}, Multiply<3>, IsLong),
 };
 
 } // namespace
+
+// Stand-ins for the C library's, which take many seconds if order and argument are both huge.
+extern "C" double jn(int order, double argument) noexcept
+{
+    return order * argument;
+}
+
+extern "C" double yn(int order, double argument) noexcept
+{
+    return order * argument;
+}
 
 std::vector<std::string> Seeds()
 {

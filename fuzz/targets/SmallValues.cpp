@@ -44,10 +44,14 @@ void UsePlot(const HVPlot1D &plot, const HVPlot1D &)
 void UseMasks(const HVMask &a, const HVMask &b)
 {
     a.Offsets();
-    if (a.MaskArray().Length() > 1 << 16)
-        return; // only slow
     a.pstars();
     Use(RemoveEdgeFromMask(a, 1), a - b);
+}
+
+/// A still larger one is quick again, since it gets no array.
+bool IsLarge(const HVMask &mask)
+{
+    return mask.MaskArray().Length() > 1 << 16;
 }
 
 template <class Region>
@@ -73,7 +77,7 @@ const std::vector<VariableType> types{
                     {Rows<int>(2, {5, 9}), 4, 3, 1},
                     {Rows<int>(2, {13, 13}), 3, 3, 3},
                     {3, 3, 3}},
-                   UseMasks),
+                   UseMasks, IsLarge),
     TypeOf<HVPoint2D>({Point2D(1)}),
     TypeOf<HVPoint2DValue>({{Point2D(1), 2}}),
     TypeOf<HVPointVector2D>({{Point2D(1), {2, 3}}}),
