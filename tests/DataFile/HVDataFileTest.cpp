@@ -359,7 +359,7 @@ TEST_F(DataFile, ListsItsEntries)
     EXPECT_NE(InfoOf(file).find("- 349\nSkipping 20 entries\n370 "), std::string::npos);
 }
 
-class Index : public DataFile {
+class IndexFile : public DataFile {
 protected:
     const std::string word = HVDataStorage::RunningOnBigEndianMachine() ? "\0\10"s : "\10\0"s;
     const std::string data = kHeader + Seven('b') + Seven('a') + Seven('c');
@@ -367,7 +367,7 @@ protected:
     const std::string recordOfA = Record(85, 11, {1, 1, 1, 2}, "a\0"s);
 };
 
-TEST_F(Index, ListsTheTableByNameAndThenEverySave)
+TEST_F(IndexFile, ListsTheTableByNameAndThenEverySave)
 {
     HVDataFile file = Holding(data.substr(0, 86), HVFile::OpenExisting);
     file.SaveIndex();
@@ -379,7 +379,7 @@ TEST_F(Index, ListsTheTableByNameAndThenEverySave)
                   Record(116, 101, {1, 1, 1, 2}, Hex("00 00 00 00 00 00 04 40 63 00")));
 }
 
-TEST_F(Index, SparesTheWalkInEitherByteOrder)
+TEST_F(IndexFile, SparesTheWalkInEitherByteOrder)
 {
     for (const HVFile::Endian endian : {HVFile::LittleEndian, HVFile::BigEndian}) {
         HVDataFile file = Create(endian);
@@ -396,7 +396,7 @@ TEST_F(Index, SparesTheWalkInEitherByteOrder)
     }
 }
 
-TEST_F(Index, ADamagedOrForeignOneHidesNothingAndAddsNothing)
+TEST_F(IndexFile, ADamagedOrForeignOneHidesNothingAndAddsNothing)
 {
     const std::string indexes[] = {"",
                                    word + recordOfA + recordOfB.substr(0, 10),
@@ -413,13 +413,13 @@ TEST_F(Index, ADamagedOrForeignOneHidesNothingAndAddsNothing)
     }
 }
 
-TEST_F(Index, ARecordBeyondTheEndDoesNotHideAnEarlierSaveOfItsName)
+TEST_F(IndexFile, ARecordBeyondTheEndDoesNotHideAnEarlierSaveOfItsName)
 {
     Holding(data + Seven('b')).SaveIndex();
     EXPECT_EQ(NamesIn(Holding(data)), (Lines{"a", "b", "c"}));
 }
 
-TEST_F(Index, ACrashWhileItIsStartedHidesNothing)
+TEST_F(IndexFile, ACrashWhileItIsStartedHidesNothing)
 {
     for (const int records : {1, 2}) {
         const auto crash = [&] {
@@ -433,7 +433,7 @@ TEST_F(Index, ACrashWhileItIsStartedHidesNothing)
     }
 }
 
-TEST_F(Index, WhatAnotherWriterHasAppendedIsNeitherOverwrittenNorHidden)
+TEST_F(IndexFile, WhatAnotherWriterHasAppendedIsNeitherOverwrittenNorHidden)
 {
     for (const bool indexFirst : {true, false}) {
         HVDataFile file = Create();
@@ -449,21 +449,21 @@ TEST_F(Index, WhatAnotherWriterHasAppendedIsNeitherOverwrittenNorHidden)
     }
 }
 
-TEST_F(Index, AnEntryThatNoRecordCanDescribeIsNotHidden)
+TEST_F(IndexFile, AnEntryThatNoRecordCanDescribeIsNotHidden)
 {
     Holding(kHeader + Entry(31, {267, 1, 1, 1, 2}, "z\0?"s) + Seven('a')).SaveIndex();
     EXPECT_EQ(NamesIn(Reopen()), (Lines{"a", "z"}));
     EXPECT_EQ(Reopen().FindVariable("z").type, 267);
 }
 
-TEST_F(Index, OneThatTheFirstSaveFindsWrongIsRemoved)
+TEST_F(IndexFile, OneThatTheFirstSaveFindsWrongIsRemoved)
 {
     MakeFile("d.index", word + recordOfA);
     Holding(data, HVFile::OpenExisting).Save(1, "new");
     EXPECT_EQ(NamesIn(Reopen()), (Lines{"a", "b", "c", "new"}));
 }
 
-TEST_F(Index, NoOldRecordSurvivesANewStartOrACrash)
+TEST_F(IndexFile, NoOldRecordSurvivesANewStartOrACrash)
 {
     // A new file, a cut inside an entry, and an index that reached the disk ahead of its data.
     for (const int length : {0, 70, 55}) {
@@ -488,7 +488,7 @@ TEST_F(Index, NoOldRecordSurvivesANewStartOrACrash)
     EXPECT_EQ(BytesOfFile("d.index"), "somebody's own notes");
 }
 
-TEST_F(Index, OneThatCannotBeWrittenIsReportedAndNotLeftHalfDone)
+TEST_F(IndexFile, OneThatCannotBeWrittenIsReportedAndNotLeftHalfDone)
 {
     std::filesystem::create_directory("results.index");
     HVDataFile file("results", HVFile::CreateNew);
