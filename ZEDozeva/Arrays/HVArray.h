@@ -160,16 +160,24 @@ private:
 
 namespace HVDetail {
 
-template <class T, class U>
-bool SameShape(const HVArray<T> &a, const HVArray<U> &b)
+/// These two take arrays, masks and whatever else has the sizes m, n and o.
+template <class A, class B>
+bool SameShape(const A &a, const B &b)
 {
     return a.m() == b.m() && a.n() == b.n() && a.o() == b.o();
 }
 
-template <class T>
-bool HasShape(const HVArray<T> &a, std::int64_t m, std::int64_t n = 1, std::int64_t o = 1)
+template <class A>
+bool HasShape(const A &a, std::int64_t m, std::int64_t n = 1, std::int64_t o = 1)
 {
     return a.m() == m && a.n() == n && a.o() == o;
+}
+
+/// Whether the array is `rows` x N for some N above 0.
+template <class T>
+bool HasRows(const HVArray<T> &a, int rows)
+{
+    return HasShape(a, rows, a.n());
 }
 
 /// Whether the array is `count` x 1, or empty for a count of 0.
@@ -275,13 +283,19 @@ using ArrayFor = HVArray<typename Source::Element>;
 template <class Source>
 using ResultFor = HVMutableArray<typename Source::Element>;
 
-/// A column that holds the given values.
+/// A new m x n array of the values from `first` on.
+template <class T, class Value>
+HVMutableArray<T> ArrayFrom(const Value *first, std::int64_t m, std::int64_t n = 1)
+{
+    HVMutableArray<T> array(m, n);
+    std::copy_n(first, array.Length(), array.begin());
+    return array;
+}
+
 template <class T>
 HVMutableArray<T> Column(std::initializer_list<T> values)
 {
-    HVMutableArray<T> column(static_cast<std::int64_t>(values.size()));
-    std::copy_n(values.begin(), column.Length(), column.begin());
-    return column;
+    return ArrayFrom<T>(values.begin(), std::ssize(values));
 }
 
 /// An array of the same shape that holds `function(entry)` for each entry.

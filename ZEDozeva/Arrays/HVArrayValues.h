@@ -77,6 +77,19 @@ typename Source::Element Maximum(const Source &source)
 
 namespace HVDetail {
 
+/// The last position whose entry is not above the value, or 0 if there is none, by bisection.
+/// Unlike `std::upper_bound` it may be given entries that are out of order, as from a damaged file.
+template <class T>
+int LastNotAbove(const T *entries, int count, T value)
+{
+    int low = 0;
+    for (int high = count; high - low > 1;) {
+        const int middle = low + (high - low) / 2;
+        (entries[middle] > value ? high : low) = middle;
+    }
+    return low;
+}
+
 /// Whether `from` fits into `into` at the offset; reports if it does not.
 template <class T>
 bool FitsAt(const HVArray<T> &into, int offset, const HVArray<T> &from)

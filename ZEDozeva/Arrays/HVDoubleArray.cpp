@@ -1,5 +1,6 @@
 #include <ZEDozeva/Arrays/HVDoubleArray.h>
 
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -8,9 +9,10 @@ struct HVArraySortingPair {
     double value;
     int index;
 
+    /// NaN comes behind every number; a bare `<` would not be an order to sort by.
     bool operator<(const HVArraySortingPair &other) const
     {
-        return HVDetail::NaNLast()(value, other.value);
+        return value < other.value || (!std::isnan(value) && std::isnan(other.value));
     }
 };
 

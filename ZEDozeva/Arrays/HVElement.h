@@ -3,7 +3,6 @@
 #include <climits>
 #include <concepts>
 #include <limits>
-#include <type_traits>
 
 /// \file
 /// The seven element types of arrays, and how a value of one becomes a value of another.
@@ -57,14 +56,5 @@ constexpr To ConvertValue(From value)
         return static_cast<To>(NumericValue(value));
     }
 }
-
-/// A strict weak order for sorting, which `<` is not: NaN comes behind every number.
-struct NaNLast {
-    template <class T>
-    constexpr bool operator()(T a, T b) const
-    {
-        return a < b || (a == a && b != b);
-    }
-};
 
 } // namespace HVDetail

@@ -1,6 +1,6 @@
 #include <ZEDozeva/Arrays/HVIntArrayOperators.h>
 
-#include <numeric>
+using namespace HVDetail;
 
 int FindEntry(const HVIntArray &array, int value)
 {
@@ -9,21 +9,22 @@ int FindEntry(const HVIntArray &array, int value)
 
 int FindEntryInSorted(const HVIntArray &array, int value)
 {
-    const int *entries = array.Pointer();
-    int low = 0;
-    int high = array.Length();
-    if (array.IsEmpty() || value < entries[low] || value > entries[high - 1])
+    if (array.IsEmpty() || value < array(0) || value > array(array.Length() - 1))
         return -1;
-    while (high - low > 1) {
-        const int middle = std::midpoint(low, high);
-        (entries[middle] > value ? high : low) = middle;
-    }
-    return entries[low] == value ? low : -1;
+    const int position = LastNotAbove(array.Pointer(), array.Length(), value);
+    return array(position) == value ? position : -1;
 }
 
 void CopyValuesIntoAndAdd(HVMutableIntArray &into, int offset, const HVIntArray &from, int add)
 {
-    if (HVDetail::FitsAt(into, offset, from))
+    if (FitsAt(into, offset, from))
         std::transform(from.begin(), from.end(), into.begin() + offset,
-                       [add](int entry) { return HVDetail::Arithmetic<int>::Add(entry, add); });
+                       [add](int entry) { return Arithmetic<int>::Add(entry, add); });
+}
+
+bool HVDetail::AllBelow(const HVIntArray &numbers, int count)
+{
+    // Counting has no early exit, so it is vectorised.
+    const auto isOutside = [count](int number) { return number < 0 || number >= count; };
+    return std::ranges::count_if(numbers, isOutside) == 0;
 }

@@ -15,3 +15,10 @@ int FindEntryInSorted(const HVIntArray &array, int value);
 /// Copies all of `from`, with `add` added to each entry, to the positions of `into` from `offset`
 /// on. A copy that would not fit is reported and changes nothing.
 void CopyValuesIntoAndAdd(HVMutableIntArray &into, int offset, const HVIntArray &from, int add);
+
+namespace HVDetail {
+
+/// Whether every entry is the number of one of `count` things: at least 0 and below `count`.
+bool AllBelow(const HVIntArray &numbers, int count);
+
+} // namespace HVDetail

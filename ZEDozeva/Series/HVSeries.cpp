@@ -70,14 +70,9 @@ int HVSeries::IndexForTime(double time) const
     if (HowManySaved() == 0)
         return -1;
 
-    // Not std::upper_bound: the times in a damaged file need not be in order.
     const std::vector<double> &times = content->timeValues;
-    int before = 0;
-    int after = HowManySaved();
-    while (after - before > 1) {
-        const int middle = before + (after - before) / 2;
-        (times[middle] > time ? after : before) = middle;
-    }
+    const int before = LastNotAbove(times.data(), HowManySaved(), time);
+    const int after = before + 1;
     return after < HowManySaved() && TimeConsideredTheSame(times[after], time) ? after : before;
 }
 

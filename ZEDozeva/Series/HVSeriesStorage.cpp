@@ -104,9 +104,7 @@ std::string HVSeriesStorage::SummaryName(const char *summary) const
 
 HVDoubleArray HVSeriesStorage::TimeValues() const
 {
-    HVMutableDoubleArray times(HowManySaved());
-    std::copy_n(timeValues.begin(), times.Length(), times.begin());
-    return times;
+    return ArrayFrom<double>(timeValues.data(), HowManySaved());
 }
 
 void HVSeriesStorage::SaveTimeValues()

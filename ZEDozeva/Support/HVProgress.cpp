@@ -4,9 +4,11 @@
 #include <cmath>
 #include <utility>
 
+using namespace HVDetail;
+
 void HVProgress::UpdatePercentage(float fraction)
 {
-    const int reached = HVDetail::ConvertValue<int>(std::floor(fraction * 100.0 + 0.5));
+    const int reached = ConvertValue<int>(std::floor(fraction * 100.0 + 0.5));
     if (reached <= percent)
         return;
     const int gained = reached - std::exchange(percent, reached);
@@ -19,5 +21,5 @@ void HVProgress::UpdatePercentage(float fraction)
 
 void HVProgress::pinfo() const
 {
-    HVDetail::PrintLine(percent, '%');
+    PrintLine(percent, '%');
 }

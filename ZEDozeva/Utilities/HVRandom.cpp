@@ -2,6 +2,8 @@
 
 #include <vector>
 
+using namespace HVDetail;
+
 namespace {
 
 constexpr unsigned long kDefaultSeed = 5489;
@@ -59,7 +61,7 @@ void Read(const HVDataStorage &storage, const std::string &name, HVRandom &gener
     const bool isWhole = saved.Length() == HVRandom::kStateWords;
     if (!isWhole)
         HVErrorMessage("Read(HVRandom)", "Invalid length, need to have 624 numbers.");
-    const int position = HVDetail::ReadAs<int>(storage, name + "_loc");
+    const int position = ReadAs<int>(storage, name + "_loc");
 
     const std::vector<unsigned long> state(saved.begin(), saved.end());
     generator = isWhole ? HVRandom(state.data(), position) : HVRandom(kDefaultSeed);
@@ -67,8 +69,6 @@ void Read(const HVDataStorage &storage, const std::string &name, HVRandom &gener
 
 void Write(HVDataStorage &storage, const std::string &name, const HVRandom &generator)
 {
-    HVMutableIntArray state(HVRandom::kStateWords);
-    std::copy_n(generator.mtPointer(), state.Length(), state.begin());
     Write(storage, name + "_loc", static_cast<double>(generator.Position()));
-    Write(storage, name, state);
+    Write(storage, name, ArrayFrom<int>(generator.mtPointer(), HVRandom::kStateWords));
 }

@@ -5,7 +5,7 @@ using namespace HVDetail;
 
 HVColorList::HVColorList(const HVFloatArray &colors)
 {
-    if (colors.IsEmpty() || HasShape(colors, 3, colors.n()) || HasShape(colors, 4, colors.n()))
+    if (colors.IsEmpty() || HasRows(colors, 3) || HasRows(colors, 4))
         this->colors = colors;
     else
         HVErrorMessage("HVColorList(array)", "Array can only have 3 or 4 rows");

@@ -13,8 +13,7 @@ const char *FaultOf(const HVCharArray &characters, const HVIntArray &offsets)
 {
     if (!HasShape(characters, characters.m()) || !HasShape(offsets, offsets.m()))
         return "Invalid array sizes.";
-    const auto [least, greatest] = std::ranges::minmax(offsets);
-    if (least < 0 || greatest >= characters.Length())
+    if (!AllBelow(offsets, characters.Length()))
         return "One of the offsets is out of range.";
     if (!std::is_sorted(offsets.begin(), offsets.end()))
         return "The offsets need to be increasing.";

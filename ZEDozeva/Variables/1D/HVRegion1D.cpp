@@ -52,12 +52,6 @@ HVRegion1D ValueRange(const HVIntArray &values)
     return RangeOf(values);
 }
 
-bool HVDetail::AllBelow(const HVIntArray &numbers, int count)
-{
-    const HVRegion1D range = ValueRange(numbers);
-    return !range.isSet || (range.minimum >= 0 && range.maximum < count);
-}
-
 void Read(const HVDataStorage &storage, const std::string &name, HVRegion1D &region)
 {
     const HVDoubleArray saved = storage.ReadDoubleArray(name);

@@ -28,10 +28,3 @@ HVRegion1D ValueRange(const HVIntArray &values);
 void Read(const HVDataStorage &storage, const std::string &name, HVRegion1D &region);
 void Write(HVDataStorage &storage, const std::string &name, const HVRegion1D &region);
 void WriteOne(HVDataStorage &storage, const std::string &name, const HVRegion1D &region);
-
-namespace HVDetail {
-
-/// Whether every entry is the number of one of `count` things: at least 0 and below `count`.
-bool AllBelow(const HVIntArray &numbers, int count);
-
-} // namespace HVDetail

@@ -45,7 +45,7 @@ HVPath2D::HVPath2D(const HVIntArray &offsets, const HVDoubleArray &points)
     const char *location = "HVPath(connections,points)";
     if (offsets.IsEmpty())
         return;
-    if (!HasShape(offsets, offsets.m()) || !HasShape(points, 2, points.n()))
+    if (!HasShape(offsets, offsets.m()) || !HasRows(points, 2))
         HVErrorMessage(location, "Invalid input arrays");
     else if (!IsChainList(offsets, points))
         HVErrorMessage(location, "Invalid input format");
@@ -152,8 +152,8 @@ HVPath2D SegmentsAsOffsetsAndPoints(const HVIntArray &offsets, const HVDoubleArr
     const char *location = "SegmentsAsOffsetsAndPoints(offsets,points)";
     if (offsets.IsEmpty())
         return {};
-    const bool offsetsFit = HasShape(offsets, 2, offsets.n());
-    const bool pointsFit = HasShape(points, 2, points.n());
+    const bool offsetsFit = HasRows(offsets, 2);
+    const bool pointsFit = HasRows(points, 2);
     if (!offsetsFit)
         HVErrorMessage(location, "Invalid size for offset array.");
     if (!pointsFit)

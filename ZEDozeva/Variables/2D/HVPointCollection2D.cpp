@@ -5,7 +5,7 @@ using namespace HVDetail;
 
 HVPointCollection2D::HVPointCollection2D(const HVDoubleArray &points)
 {
-    if (points.NotEmpty() && !HasShape(points, 2, points.n()))
+    if (points.NotEmpty() && !HasRows(points, 2))
         HVErrorMessage("HVPointCollection2D(Array)", "Invalid size of array.");
     else
         this->points = points;
@@ -16,7 +16,7 @@ HVPointCollection2D::HVPointCollection2D(const HVDoubleArray &points,
 {
     if (points.IsEmpty())
         return;
-    if (!HasShape(points, 2, points.n()) || !HasShape(pointNumbers, points.n())) {
+    if (!HasRows(points, 2) || !IsColumnOf(pointNumbers, points.n())) {
         HVErrorMessage("HVPointCollection2D(Array,Point Numbers)", "Invalid size of array.");
         return;
     }

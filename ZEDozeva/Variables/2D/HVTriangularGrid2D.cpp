@@ -31,7 +31,7 @@ HVTriangularGrid2D::HVTriangularGrid2D(const HVIntArray &connections, const HVDo
         return;
     if (points.IsEmpty())
         HVErrorMessage(location, "Invalid array sizes (one is empty).");
-    else if (!HasShape(points, 2, points.n()) || !HasShape(connections, 3, connections.n()))
+    else if (!HasRows(points, 2) || !HasRows(connections, 3))
         HVErrorMessage(location, "Invalid array sizes.");
     else if (!AllBelow(connections, points.n()))
         HVErrorMessage(location, "Offset array refers to points out of range.");
@@ -100,7 +100,7 @@ HVTriangularGrid2D AddNextTriangleInformation(const HVTriangularGrid2D &grid,
 
 HVTriangularGrid2D AddPointNumbers(const HVTriangularGrid2D &grid, const HVIntArray &numbers)
 {
-    if (numbers.NotEmpty() && !HasShape(numbers, grid.NumberOfPoints())) {
+    if (numbers.NotEmpty() && !IsColumnOf(numbers, grid.NumberOfPoints())) {
         HVErrorMessage("AddPointNumbers(HVTriangularGrid2D,...)", "Invalid array size");
         return {};
     }

@@ -12,11 +12,11 @@ const char *FaultOf(const HVAtomCollection3D &collection)
     const int count = collection.Locations().n();
     if (!HasShape(collection.Locations(), 3, count))
         return "Location array needs to be a 3xN array.";
-    if (!HasShape(collection.Atoms(), count))
+    if (!IsColumnOf(collection.Atoms(), count))
         return "Atom length needs to equal number of points.";
     if (!AllBelow(collection.Bonds(), count))
         return "Bonds are referring to atoms outside of list.";
-    if (collection.Charges().NotEmpty() && !HasShape(collection.Charges(), count))
+    if (collection.Charges().NotEmpty() && !IsColumnOf(collection.Charges(), count))
         return "Invalid length of charge array.";
     return nullptr;
 }

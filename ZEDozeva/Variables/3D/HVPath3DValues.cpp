@@ -14,7 +14,7 @@ const char *FaultOf(const HVPath3D &path, const HVDoubleArray &values)
 {
     if (path.StoredAsSegments())
         return kNeedsLoops;
-    if (!HasShape(values, path.Data().n()))
+    if (!IsColumnOf(values, path.Data().n()))
         return "incompatible arguments.  Need to have the same length";
     for (const auto loop : Loops<3>(path.Data()))
         if (values(loop.header) != 0 && values(loop.header) != loop.length)

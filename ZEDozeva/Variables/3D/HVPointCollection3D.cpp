@@ -5,7 +5,7 @@ using namespace HVDetail;
 
 HVPointCollection3D::HVPointCollection3D(const HVFloatArray &points)
 {
-    if (points.NotEmpty() && !HasShape(points, 3, points.n()))
+    if (points.NotEmpty() && !HasRows(points, 3))
         HVErrorMessage("HVPointCollection3D(Array)", "Invalid size of array.");
     else
         this->points = points;

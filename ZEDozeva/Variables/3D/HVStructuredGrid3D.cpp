@@ -12,7 +12,7 @@ namespace {
 HVFloatArray FullArray(const HVStructuredGrid3D &grid, const HVFloatArray &coordinates,
                        bool isShort)
 {
-    if (!isShort && HasShape(coordinates, grid.m(), grid.n(), grid.o()))
+    if (!isShort && SameShape(coordinates, grid))
         return coordinates;
     return Lattice{grid.m(), grid.n(), grid.o()}.Spread(coordinates);
 }

@@ -6,7 +6,7 @@ HVStructuredMesh3D::HVStructuredMesh3D(const HVStructuredGrid3D &grid, const HVF
 {
     if (data.IsEmpty())
         return;
-    if (!HasShape(data, grid.m(), grid.n(), grid.o()))
+    if (!SameShape(data, grid))
         HVWarningMessage("HVStructuredMesh3D(Grid,Array)", "Grid size is incompatible.");
     else
         Take(grid, {data});

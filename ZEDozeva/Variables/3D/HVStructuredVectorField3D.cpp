@@ -7,11 +7,11 @@ HVStructuredVectorField3D::HVStructuredVectorField3D(const HVStructuredGrid3D &g
                                                      const HVFloatArray &Z)
 {
     const char *location = "HVStructuredVectorField3D(grid,x,y,z)";
-    if (!HasShape(X, grid.m(), grid.n(), grid.o()))
+    if (!SameShape(X, grid))
         HVErrorMessage(location, "Size of x is incorrect.");
-    else if (!SameShape(Y, X))
+    else if (!SameShape(Y, grid))
         HVErrorMessage(location, "Size of y is incorrect.");
-    else if (!SameShape(Z, X))
+    else if (!SameShape(Z, grid))
         HVErrorMessage(location, "Size of z is incorrect.");
     else
         Take(grid, {X, Y, Z});

@@ -9,7 +9,7 @@ namespace {
 /// What is wrong with the arrays of a surface that is not empty, or null.
 const char *FaultOf(const HVIntArray &connections, const HVFloatArray &points)
 {
-    if (!HasShape(points, 3, points.n()) || !HasShape(connections, 3, connections.n()))
+    if (!HasRows(points, 3) || !HasRows(connections, 3))
         return "Invalid array sizes.";
     if (!AllBelow(connections, points.n()))
         return "Offset array refers to points out of range.";
@@ -54,7 +54,7 @@ HVSurface3D::HVSurface3D(const HVIntArray &connections, const HVFloatArray &poin
 
 HVSurface3D::HVSurface3D(const HVFloatArray &triangles)
 {
-    if (triangles.NotEmpty() && !HasShape(triangles, 9, triangles.n()))
+    if (triangles.NotEmpty() && !HasRows(triangles, 9))
         HVErrorMessage("HVSurface3D(triangles)", "Invalid array size.  Needs to be a 9xN array.");
     else
         this->triangles = triangles;

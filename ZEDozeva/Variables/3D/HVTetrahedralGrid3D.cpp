@@ -32,9 +32,9 @@ bool AreOpposite(const Face &a, const Face &b)
 const char *FaultOf(const HVIntArray &offsets, const HVFloatArray &points, const HVIntArray &tetra,
                     const HVIntArray &pointNumbers)
 {
-    if (!HasShape(points, 3, points.n()))
+    if (!HasRows(points, 3))
         return "The point array has incorrect size.";
-    if (!HasShape(offsets, 4, offsets.n()))
+    if (!HasRows(offsets, 4))
         return "The offset array has incorrect size.";
     if (!AllBelow(offsets, points.n()))
         return "Offset array refers to points out of range.";
@@ -42,7 +42,7 @@ const char *FaultOf(const HVIntArray &offsets, const HVFloatArray &points, const
         return "tetra array has incorrect size.";
     if (!HoldsSideCodes(tetra))
         return "Offset array refers to tetrahedra out of range.";
-    if (pointNumbers.NotEmpty() && !HasShape(pointNumbers, points.n()))
+    if (pointNumbers.NotEmpty() && !IsColumnOf(pointNumbers, points.n()))
         return "point number array has incorrect size.";
     return nullptr;
 }

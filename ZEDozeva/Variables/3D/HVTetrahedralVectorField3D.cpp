@@ -8,7 +8,7 @@ HVTetrahedralVectorField3D::HVTetrahedralVectorField3D(const HVTetrahedralGrid3D
     const char *location = "HVTetrahedralVectorField3D(grid,vectors)";
     if (vectors.n() != grid.NumberOfVertices())
         HVErrorMessage(location, "Length of value array incorrect.");
-    else if (vectors.NotEmpty() && !HasShape(vectors, 3, vectors.n()))
+    else if (vectors.NotEmpty() && !HasRows(vectors, 3))
         HVErrorMessage(location, "Vector array incorrect.");
     else
         Take(grid, {vectors});

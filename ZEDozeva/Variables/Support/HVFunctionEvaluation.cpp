@@ -150,7 +150,5 @@ HVMutableDoubleArray HVFunctionLeaf::EvaluateArray(const double *arguments,
     const FunctionProgram program = FunctionProgram::Of(storage, *this, true);
     std::vector<double> slots(program.slotCount);
     program.Run(arguments, slots.data());
-    HVMutableDoubleArray sequence(program.resultLength);
-    std::copy_n(slots.begin(), sequence.Length(), sequence.begin());
-    return sequence;
+    return ArrayFrom<double>(slots.data(), program.resultLength);
 }

@@ -135,7 +135,7 @@ std::optional<HVFunction> ReadNested(const HVDataStorage &storage, const std::st
         return Refused("Invalid format - a count does not match the saved entries.");
     tree.SetSubFunctions(subFunctions.Pointer(), subFunctions.Length());
 
-    if (!HasShape(columns, kLeafRows, columns.n())) {
+    if (!HasRows(columns, kLeafRows)) {
         HVErrorMessage("Read(storage,name,function)", "Invalid array size.");
         return std::nullopt;
     }

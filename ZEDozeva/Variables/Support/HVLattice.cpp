@@ -27,7 +27,7 @@ HVFloatArray Lattice::Spread(const HVFloatArray &coordinates) const
 
 HVMask Lattice::Checked(const HVMask &mask, const char *location) const
 {
-    if (mask.m() == m && mask.n() == n && mask.o() == o)
+    if (HasShape(mask, m, n, o))
         return mask;
     HVErrorMessage(location, "Invalid mask.");
     return {};

@@ -52,16 +52,11 @@ struct Loop {
     }
 
     /// A loop array of this loop alone.
-    HVDoubleArray Copy() const { return ArrayOf(points - dimension, length + 1); }
-    HVDoubleArray CopyOfPoints() const { return ArrayOf(points, length); }
-
-private:
-    static HVDoubleArray ArrayOf(const double *first, int columns)
+    HVDoubleArray Copy() const
     {
-        HVMutableDoubleArray array(dimension, columns);
-        std::copy_n(first, array.Length(), array.begin());
-        return array;
+        return ArrayFrom<double>(points - dimension, dimension, length + 1);
     }
+    HVDoubleArray CopyOfPoints() const { return ArrayFrom<double>(points, dimension, length); }
 };
 
 /// The loops of an array that is empty or has `dimension` rows. The owner of a shared array can

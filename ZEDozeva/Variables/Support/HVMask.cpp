@@ -29,7 +29,7 @@ const char *FaultOf(const HVIntArray &intervals, int m, int n, int o)
         return kTooLarge;
     if (intervals.IsEmpty())
         return nullptr;
-    if (!HasShape(intervals, 2, intervals.n()))
+    if (!HasRows(intervals, 2))
         return "interval array has incorrect size";
 
     const int *bounds = intervals.Pointer();
@@ -235,7 +235,7 @@ HVMask RemoveEdgeFromMask(const HVMask &mask, int width)
 
 HVMask operator-(const HVMask &a, const HVMask &b)
 {
-    if (a.m() != b.m() || a.n() != b.n() || a.o() != b.o()) {
+    if (!SameShape(a, b)) {
         HVErrorMessage("HVMask-HVMask", "Incompatible sizes");
         return {};
     }

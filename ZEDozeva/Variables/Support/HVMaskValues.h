@@ -34,7 +34,7 @@ template <class T>
 bool ListsMaskValues(const HVMask &mask, const HVArray<T> &values)
 {
     return values.NotEmpty() && values.Length() == mask.NumberOfPoints() &&
-           !HasShape(values, mask.m(), mask.n(), mask.o());
+           !SameShape(values, mask);
 }
 
 } // namespace HVDetail

@@ -54,26 +54,6 @@ struct MergedPoints {
 template <int dimension, class T>
 MergedPoints<T> MergeEqualPoints(const HVArray<T> &cells);
 
-/// The columns of a matrix for which `keep`, given a pointer to the column, holds. The matrix
-/// itself if that is all of them.
-template <class T, class Predicate>
-HVArray<T> ColumnsWhere(const HVArray<T> &matrix, Predicate keep)
-{
-    const int m = matrix.m();
-    int count = 0;
-    for (const T *column = matrix.begin(); column != matrix.end(); column += m)
-        count += keep(column);
-    if (count == matrix.n())
-        return matrix;
-
-    HVMutableArray<T> kept(m, count);
-    const T *column = matrix.begin();
-    for (T *to = kept.begin(); to != kept.end(); column += m)
-        if (keep(column))
-            to = std::copy_n(column, m, to);
-    return kept;
-}
-
 } // namespace HVDetail
 
 using HVPath2DPointAndIndex = HVDetail::PointAndIndex<double, 2>;

@@ -29,9 +29,9 @@ template <int dimension>
 bool PathArray<dimension>::Check(const HVDoubleArray &array)
 {
     const char *location = "HVPath(Array)";
-    if (HasShape(array, 2 * dimension, array.n()))
+    if (HasRows(array, 2 * dimension))
         return true;
-    if (HasShape(array, dimension, array.n()))
+    if (HasRows(array, dimension))
         return CheckLoops(array, 2, location, dimension == 2);
     return Fail(location, "Invalid size of path array.");
 }

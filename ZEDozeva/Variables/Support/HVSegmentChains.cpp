@@ -69,7 +69,7 @@ Pairs PairsOf(const HVIntArray &segments)
 
 HVIntArray ConnectSegmentIndices(const HVIntArray &segments)
 {
-    if (!HasShape(segments, 2, segments.n()))
+    if (!HasRows(segments, 2))
         return {};
     HVMutableIntArray chains(std::int64_t{3} * segments.n());
     if (chains.IsEmpty())
