@@ -19,8 +19,8 @@ public:
     std::array<int, 3> Shape() const;
 
     /// Calls `visit(offset, count)` for each run of consecutive entries, in column-first order.
-    template <class Visitor>
-    void ForEachRun(const ArrayBuffer &array, Visitor visit) const
+    template <class Visit>
+    void ForEachRun(const ArrayBuffer &array, Visit visit) const
     {
         const HVIndex &I = indices[0];
         if (I.IsEmpty())

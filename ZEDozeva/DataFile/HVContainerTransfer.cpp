@@ -1,6 +1,6 @@
 #include <ZEDozeva/DataFile/HVContainerTransfer.h>
 #include <ZEDozeva/DataFile/HVEndianSwap.h>
-#include <ZEDozeva/Support/HVUtilities.h>
+#include <ZEDozeva/Support/HVPrint.h>
 
 #include <string_view>
 #include <vector>
@@ -53,7 +53,7 @@ public:
         const int count = LoadNumber<int>(&sentCount, swap);
         int nameLength = LoadNumber<int>(&sentLength, swap);
         if (count < 0 || nameLength < 1)
-            return Fail(kMalformed);
+            return Fail(kReading, kMalformed);
 
         for (int i = 0; i < count; ++i) {
             std::string name;
@@ -69,26 +69,20 @@ private:
     static constexpr const char *kMalformed = "Invalid size or type in the transfer.";
     static constexpr const char *kCutShort = "Could not read the whole transfer.";
 
-    static bool Fail(const char *message)
-    {
-        HVErrorMessage(kReading, message);
-        return false;
-    }
-
     bool Integer(int &number, int least)
     {
         const std::optional<int> sent = ReadWireInteger(source, swap);
         if (!sent)
-            return Fail(kCutShort);
+            return Fail(kReading, kCutShort);
         number = *sent;
-        return number >= least || Fail(kMalformed);
+        return number >= least || Fail(kReading, kMalformed);
     }
 
     bool Text(std::string &text, int length)
     {
         std::optional<std::string> sent = ReadWireBytes(source, length);
         if (!sent)
-            return Fail(kCutShort);
+            return Fail(kReading, kCutShort);
         text = std::move(*sent);
         return true;
     }
@@ -110,14 +104,12 @@ private:
     bool Elements(HVDataContainerEntry &entry, int m, int n, int o)
     {
         const std::optional<ElementType> type = kArrayEntryCodes.Find(entry.type);
-        if (!type) {
-            HVErrorMessage("Unexpected type sent over",
-                           "Sent over the type number " + HVInt2String(entry.type));
-            return false;
-        }
+        if (!type)
+            return Fail("Unexpected type sent over",
+                        "Sent over the type number " + std::to_string(entry.type));
         const auto array = AnyArray::Filled(*type, m, n, o, [&](std::span<std::byte> bytes) {
             if (!source(bytes))
-                return Fail(kCutShort);
+                return Fail(kReading, kCutShort);
             if (swap)
                 ReverseGroups(bytes, kElementBytes[*type]);
             return true;
@@ -136,10 +128,7 @@ private:
 bool WriteTransfer(const ByteSink &sink, const ContainerContent &content)
 {
     const auto send = [&](const auto &bytes, const char *failure) {
-        const bool sent = sink(std::as_bytes(std::span(bytes)));
-        if (!sent)
-            HVErrorMessage(kWriting, failure);
-        return sent;
+        return sink(std::as_bytes(std::span(bytes))) || Fail(kWriting, failure);
     };
 
     std::vector<const ContainerContent::value_type *> variables;
@@ -166,10 +155,8 @@ bool ReadTransfer(const ByteSource &source, ContainerContent &content)
     const std::optional<std::string> magic = ReadWireBytes(source, kMagic.size());
     if (!magic)
         return false;
-    if (*magic != kMagic) {
-        HVErrorMessage(kReading, "Invalid response from server.");
-        return false;
-    }
+    if (*magic != kMagic)
+        return Fail(kReading, "Invalid response from server.");
     const std::optional<int> count = ReadWireInteger(source);
     return count && (*count == 0 || EntryReader(source).ReadAll(*count, content));
 }

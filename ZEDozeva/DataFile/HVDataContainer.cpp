@@ -1,7 +1,7 @@
 #include <ZEDozeva/DataFile/HVDataContainer.h>
 #include <ZEDozeva/DataFile/HVDataContainerStorage.h>
 #include <ZEDozeva/DataFile/HVListing.h>
-#include <ZEDozeva/Support/HVUtilities.h>
+#include <ZEDozeva/Support/HVPrint.h>
 
 using namespace HVDetail;
 

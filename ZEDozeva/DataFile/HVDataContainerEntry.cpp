@@ -5,8 +5,8 @@ using namespace HVDetail;
 namespace {
 
 /// Calls `visit` with the array member that the entry's type selects, if there is one.
-template <class Entry, class Visitor>
-void VisitArray(Entry &entry, Visitor visit)
+template <class Entry, class Visit>
+void VisitArray(Entry &entry, Visit visit)
 {
     const auto offer = [&]<class Member>(Member &member) {
         if (entry.type == kArrayEntryCodes[ElementTypeOf<typename Member::Element>()])

@@ -1,7 +1,7 @@
 #include <ZEDozeva/DataFile/HVDataFileContent.h>
 #include <ZEDozeva/DataFile/HVDataStorage.h>
 #include <ZEDozeva/DataFile/HVEndianSwap.h>
-#include <ZEDozeva/Support/HVUtilities.h>
+#include <ZEDozeva/Support/HVPrint.h>
 
 using namespace HVDetail;
 

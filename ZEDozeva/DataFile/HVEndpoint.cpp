@@ -128,10 +128,10 @@ bool Endpoint::WaitForClient()
 
 bool Endpoint::Connect(const std::string &path)
 {
-    constexpr const char *kLocation = "HVDataContainer::ConnectToServerSocket";
-    if (!PathFits(path, kLocation))
+    const char *location = "HVDataContainer::ConnectToServerSocket";
+    if (!PathFits(path, location))
         return false;
-    const SharedSocket socket = ConnectTo(SocketAddress::Local(path), kLocation);
+    const SharedSocket socket = ConnectTo(SocketAddress::Local(path), location);
     if (!socket)
         return false;
     const std::scoped_lock lock(mutex);

@@ -1,6 +1,6 @@
 #include <ZEDozeva/DataFile/HVEndianSwap.h>
 #include <ZEDozeva/DataFile/HVEntryFile.h>
-#include <ZEDozeva/Support/HVUtilities.h>
+#include <ZEDozeva/Support/HVPrint.h>
 
 #include <cerrno>
 #include <utility>

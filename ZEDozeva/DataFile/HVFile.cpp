@@ -2,7 +2,6 @@
 
 #include <ZEDozeva/DataFile/HVFile.h>
 #include <ZEDozeva/Support/HVPrint.h>
-#include <ZEDozeva/Support/HVUtilities.h>
 
 #include <unistd.h>
 

@@ -34,10 +34,10 @@ std::string ArraySummary(int m, int n, int o, const std::function<double()> &num
     if (m == 0)
         return "Empty";
     if (o != 1)
-        return HVInt2String(m) + " x " + HVInt2String(n) + " x " + HVInt2String(o) + " array";
+        return std::to_string(m) + " x " + std::to_string(n) + " x " + std::to_string(o) + " array";
     if (n != 1)
-        return HVInt2String(m) + " x " + HVInt2String(n) + " array";
-    return m == 1 ? HVFloat2StringShort(number()) : HVInt2String(m) + " numbers";
+        return std::to_string(m) + " x " + std::to_string(n) + " array";
+    return m == 1 ? HVFloat2StringShort(number()) : std::to_string(m) + " numbers";
 }
 
 void PrintListing(int ruleWidth, const std::string &heading, const std::vector<std::string> &lines,

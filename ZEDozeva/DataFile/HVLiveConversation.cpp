@@ -67,7 +67,7 @@ void HVLiveUpdateStorage::SendVariableDefinition(const HVLiveUpdateNameType &var
 
 bool HVLiveUpdateStorage::WaitForQuellmarToAskQuestion()
 {
-    constexpr const char *kLocation = "HVLiveUpdateStorage::Synchronize";
+    const char *location = "HVLiveUpdateStorage::Synchronize";
     switch (ReadHostCommands(BytesFrom(*host), requested)) {
     case TurnEnd::AsksForData:
         SendChanges(*TakeSnapshot());
@@ -75,13 +75,13 @@ bool HVLiveUpdateStorage::WaitForQuellmarToAskQuestion()
     case TurnEnd::NoCommand:
         break;
     case TurnEnd::LengthCutShort:
-        ReportHost(kLocation, "Failed (3)");
+        ReportHost(location, "Failed (3)");
         break;
     case TurnEnd::NameCutShort:
-        ReportHost(kLocation, "Failed (4)");
+        ReportHost(location, "Failed (4)");
         break;
     case TurnEnd::CommandCutShort:
-        ReportHost(kLocation, "Failed (5)");
+        ReportHost(location, "Failed (5)");
         break;
     }
     return false;

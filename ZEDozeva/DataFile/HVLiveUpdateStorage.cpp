@@ -52,9 +52,7 @@ bool HVLiveUpdateStorage::Publish(unsigned short port, const std::string &greeti
 bool HVLiveUpdateStorage::MayPublish() const
 {
     std::signal(SIGPIPE, SIG_IGN);
-    if (publisher)
-        HVErrorMessage(kPublishing, "Calling this function twice.");
-    return !publisher;
+    return !publisher || Fail(kPublishing, "Calling this function twice.");
 }
 
 bool HVLiveUpdateStorage::StartThread()

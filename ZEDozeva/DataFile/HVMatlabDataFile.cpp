@@ -1,7 +1,7 @@
 #include <ZEDozeva/DataFile/HVListing.h>
 #include <ZEDozeva/DataFile/HVMatlabDataFile.h>
 #include <ZEDozeva/DataFile/HVMatlabFormat.h>
-#include <ZEDozeva/Support/HVUtilities.h>
+#include <ZEDozeva/Support/HVPrint.h>
 
 using namespace HVDetail;
 

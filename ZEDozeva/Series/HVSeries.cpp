@@ -1,7 +1,6 @@
 #include <ZEDozeva/DataFile/HVDataFile.h>
 #include <ZEDozeva/Series/HVSeries.h>
 #include <ZEDozeva/Support/HVPrint.h>
-#include <ZEDozeva/Support/HVUtilities.h>
 
 #include <cmath>
 
@@ -17,7 +16,7 @@ std::string InvalidSeries(const HVSeriesStorage &series)
 }
 
 /// Why the series cannot take a step at this time; empty if it can.
-std::string Refusal(const HVSeriesStorage &series, double time)
+std::string FaultOf(const HVSeriesStorage &series, double time)
 {
     if (!series.isValid)
         return InvalidSeries(series);
@@ -109,13 +108,13 @@ void HVSeries::pinfo() const
     PrintLine("Type = ", Type(), ", Name = ", Name(), ", ",
               count == 0   ? "no entries."
               : count == 1 ? "one value."
-                           : HVInt2String(count) + " time values.");
+                           : std::to_string(count) + " time values.");
 }
 
 bool HVSeries::SharedSave(double time)
 {
-    if (const std::string refusal = Refusal(*content, time); !refusal.empty())
-        return Fail("HVSeries" + Type(), refusal);
+    if (const std::string fault = FaultOf(*content, time); !fault.empty())
+        return Fail("HVSeries" + Type(), fault);
     content->AddTime(time);
     return true;
 }

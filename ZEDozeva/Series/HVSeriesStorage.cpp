@@ -1,6 +1,6 @@
 #include <ZEDozeva/DataFile/HVDataFile.h>
 #include <ZEDozeva/Series/HVSeriesStorage.h>
-#include <ZEDozeva/Support/HVUtilities.h>
+#include <ZEDozeva/Support/HVPrint.h>
 
 using namespace HVDetail;
 
@@ -94,7 +94,7 @@ void HVSeriesStorage::AddTime(double time)
 
 std::string HVSeriesStorage::StepName(int step) const
 {
-    return singleValue && step == 0 ? name : name + "_" + HVInt2String(step);
+    return singleValue && step == 0 ? name : name + "_" + std::to_string(step);
 }
 
 std::string HVSeriesStorage::SummaryName(const char *summary) const

@@ -13,8 +13,3 @@ std::string HVFloat2StringShort(double number)
     std::snprintf(text, sizeof text, "%g", number);
     return text;
 }
-
-std::string HVDetail::Quoted(const std::string &text)
-{
-    return '"' + text + '"';
-}

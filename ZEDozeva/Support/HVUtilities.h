@@ -6,10 +6,3 @@ std::string HVInt2String(int number);
 
 /// At most six significant digits, as "%g" prints them.
 std::string HVFloat2StringShort(double number);
-
-namespace HVDetail {
-
-/// The text between double quotes, as messages show names.
-std::string Quoted(const std::string &text);
-
-} // namespace HVDetail

@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kBeyondInt = 0x1p31;
 
 /// Up to these sizes a draw simply takes one uniform number for each event.
@@ -50,7 +49,7 @@ double HVRandom::GammaInteger(int n)
 double HVRandom::GammaFraction(double a)
 {
     if (!(a > 0 && a < 1))
-        return kNaN;
+        return NAN;
     const double chanceBelowOne = std::numbers::e / (a + std::numbers::e);
     while (true) {
         const bool isBelowOne = UniformOpen() < chanceBelowOne;
@@ -64,7 +63,7 @@ double HVRandom::GammaFraction(double a)
 double HVRandom::GammaLarge(double a)
 {
     if (!IsShape(a) || a <= 1)
-        return kNaN;
+        return NAN;
     // Rejection from a Cauchy distribution around the mode.
     const double s = std::sqrt(2 * a - 1);
     while (true) {
@@ -79,7 +78,7 @@ double HVRandom::GammaLarge(double a)
 double HVRandom::Gamma(double a, double b)
 {
     if (!IsShape(a) || !IsPositive(b))
-        return kNaN;
+        return NAN;
     const int whole = static_cast<int>(a);
     double sum = whole > 0 ? GammaInteger(whole) : 0;
     if (a > whole)
@@ -90,7 +89,7 @@ double HVRandom::Gamma(double a, double b)
 double HVRandom::Beta(double a, double b)
 {
     if (!IsShape(a) || !IsShape(b))
-        return kNaN;
+        return NAN;
     const double x = Gamma(a, 1);
     const double y = Gamma(b, 1);
     // With tiny shapes both may underflow. One then dwarfs the other, x with the chance a/(a + b).
@@ -149,14 +148,14 @@ int HVRandom::Poisson(double mu)
 double HVRandom::Weibull(double a, double b)
 {
     if (!IsPositive(a) || !IsPositive(b))
-        return kNaN;
+        return NAN;
     return a * std::pow(-std::log(UniformOpen()), 1 / b);
 }
 
 double HVRandom::Pareto(double a, double b)
 {
     if (!IsPositive(a) || !IsPositive(b))
-        return kNaN;
+        return NAN;
     return b * std::pow(UniformOpen(), -1 / a);
 }
 

@@ -127,9 +127,7 @@ bool WriteFrames(HVAudioOutput &output, const HVArray<T> &samples, const char *l
     std::string fault = FaultOf(output, samples);
     if (fault.empty())
         fault = Append(output, std::as_bytes(std::span(samples.begin(), samples.end())), sizeof(T));
-    if (!fault.empty())
-        HVErrorMessage(location, fault);
-    return fault.empty();
+    return fault.empty() || Fail(location, fault);
 }
 
 } // namespace

@@ -8,9 +8,7 @@ namespace {
 /// Whether a saved colour holds its type and that many components; reports if it does not.
 bool HasComponents(const HVFloatArray &saved, int count)
 {
-    if (saved.Length() == 1 + count)
-        return true;
-    return Fail("Read(File,Name,Color)", "Invalid array length");
+    return saved.Length() == 1 + count || Fail("Read(File,Name,Color)", "Invalid array length");
 }
 
 HVColorRGBA RGBAOf(const HVFloatArray &saved)
@@ -31,12 +29,12 @@ HVColorCMYKA CMYKAOf(const HVFloatArray &saved)
 
 void HVColorRGBA::pinfo() const
 {
-    PrintLine("(", red, ", ", green, ", ", blue, ", ", alpha, ")");
+    PrintLine(InParentheses(red, green, blue, alpha));
 }
 
 void HVColorCMYKA::pinfo() const
 {
-    PrintLine("(", cyan, ", ", magenta, ", ", yellow, ", ", black, ", ", alpha, ")");
+    PrintLine(InParentheses(cyan, magenta, yellow, black, alpha));
 }
 
 HVColorRGBA HVColor::rgb() const

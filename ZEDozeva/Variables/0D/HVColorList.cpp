@@ -13,10 +13,7 @@ HVColorList::HVColorList(const HVFloatArray &colors)
 
 void HVColorList::pinfo() const
 {
-    if (colors.IsEmpty())
-        PrintLine("No colors");
-    else
-        PrintLine(colors.n(), colors.n() == 1 ? " color" : " colors");
+    PrintLine(colors.IsEmpty() ? "No colors" : Counted(colors.n(), "color"));
 }
 
 void Read(const HVDataStorage &storage, const std::string &name, HVColorList &list)

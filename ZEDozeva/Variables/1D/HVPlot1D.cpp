@@ -10,12 +10,12 @@ constexpr int kX = 0;
 constexpr int kY = 1;
 constexpr double kSpacingTolerance = 1e-5;
 
-template <class Action>
-void ForEachCoordinate(const HVPlot1D &plot, int axis, Action action)
+template <class Visit>
+void ForEachCoordinate(const HVPlot1D &plot, int axis, Visit visit)
 {
     for (const auto loop : Loops<2>(plot.Data()))
         for (int i = 0; i < loop.length; ++i)
-            action(loop.Point(i)[axis]);
+            visit(loop.Point(i)[axis]);
 }
 
 HVMutableDoubleArray Coordinates(const HVPlot1D &plot, int axis)

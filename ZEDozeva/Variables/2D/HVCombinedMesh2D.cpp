@@ -1,5 +1,4 @@
 #include <ZEDozeva/Support/HVPrint.h>
-#include <ZEDozeva/Support/HVUtilities.h>
 #include <ZEDozeva/Variables/2D/HVCombinedMesh2D.h>
 
 #include <vector>
@@ -26,12 +25,12 @@ void ForEachMember(const HVCombinedMesh2D &combined, Visit visit)
 
 std::string KindEntry(const std::string &name, int k)
 {
-    return name + "_" + HVInt2String(k) + "type";
+    return name + "_" + std::to_string(k) + "type";
 }
 
 std::string MeshEntry(const std::string &name, int k)
 {
-    return name + "_" + HVInt2String(k) + "data";
+    return name + "_" + std::to_string(k) + "data";
 }
 
 /// Some members may be missing, but there cannot be more of them than the storage has entries.

@@ -23,9 +23,8 @@ const char *FaultOf(const HVMesh2DGrid &grid, const HVDoubleArray &values)
 
 bool ShareGrid(const HVMesh2DBanded &a, const HVMesh2DBanded &b, const std::string &symbol)
 {
-    if (a.Grid() == b.Grid())
-        return true;
-    return Fail("HVMutableMesh2DBanded" + symbol + "HVMesh2DBanded", "Incompatiable grids");
+    return a.Grid() == b.Grid() ||
+           Fail("HVMutableMesh2DBanded" + symbol + "HVMesh2DBanded", "Incompatiable grids");
 }
 
 /// Calls `update(fullValue, bandedValue)` at each point of the mask. The sizes of the grids agree.

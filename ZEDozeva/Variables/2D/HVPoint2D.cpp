@@ -6,7 +6,7 @@ using namespace HVDetail;
 
 void HVPoint2D::pinfo() const
 {
-    PrintLine("(", x, ", ", y, ")");
+    PrintLine(InParentheses(x, y));
 }
 
 void Read(const HVDataStorage &storage, const std::string &name, HVPoint2D &point)

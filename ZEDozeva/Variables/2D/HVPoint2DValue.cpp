@@ -6,7 +6,7 @@ using namespace HVDetail;
 
 void HVPoint2DValue::pinfo() const
 {
-    PrintLine("(", point.x, ", ", point.y, ") - ", value);
+    PrintLine(InParentheses(point.x, point.y), " - ", value);
 }
 
 void Read(const HVDataStorage &storage, const std::string &name, HVPoint2DValue &sample)

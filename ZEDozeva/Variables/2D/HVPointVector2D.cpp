@@ -6,7 +6,7 @@ using namespace HVDetail;
 
 void HVPointVector2D::pinfo() const
 {
-    PrintLine("(", point.x, ", ", point.y, ") = (", vector.x, ", ", vector.y, ")");
+    PrintLine(InParentheses(point.x, point.y), " = ", InParentheses(vector.x, vector.y));
 }
 
 void Read(const HVDataStorage &storage, const std::string &name, HVPointVector2D &arrow)

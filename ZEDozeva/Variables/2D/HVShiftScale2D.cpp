@@ -6,7 +6,8 @@ using namespace HVDetail;
 
 void HVShiftScale2D::pinfo() const
 {
-    PrintLine("Shift = (", shift.x, ", ", shift.y, "), scale = (", scaleX, ", ", scaleY, ")");
+    PrintLine("Shift = ", InParentheses(shift.x, shift.y),
+              ", scale = ", InParentheses(scaleX, scaleY));
 }
 
 void Read(const HVDataStorage &storage, const std::string &name, HVShiftScale2D &map)

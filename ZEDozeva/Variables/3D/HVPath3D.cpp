@@ -2,6 +2,8 @@
 #include <ZEDozeva/Variables/Support/HVPathArray.h>
 #include <ZEDozeva/Variables/Support/HVPathOperations.h>
 
+#include <cmath>
+
 using namespace HVDetail;
 
 namespace {
@@ -11,8 +13,7 @@ HVPoint3D PointAt(const HVPath3D &path, int entry, const char *location)
 {
     if (path.IsEmpty()) {
         HVErrorMessage(location, "Path is empty");
-        const double nan = std::numeric_limits<double>::quiet_NaN();
-        return {nan, nan, nan};
+        return {NAN, NAN, NAN};
     }
     const HVDoubleArray &data = path.Data();
     return {data(entry), data(entry + 1), data(entry + 2)};

@@ -6,9 +6,9 @@ using namespace HVDetail;
 
 void HVPlane3D::pinfo() const
 {
-    std::cerr << "Point = (" << center.x << ", " << center.y << ", " << center.z << ") - ";
-    std::cerr << "Normal = (" << normal.x << ", " << normal.y << ", " << normal.z << ") - ";
-    PrintLine("Up = (", up.x, ", ", up.y, ", ", up.z, ")");
+    PrintLine("Point = ", InParentheses(center.x, center.y, center.z),
+              " - Normal = ", InParentheses(normal.x, normal.y, normal.z),
+              " - Up = ", InParentheses(up.x, up.y, up.z));
 }
 
 void Read(const HVDataStorage &storage, const std::string &name, HVPlane3D &plane)

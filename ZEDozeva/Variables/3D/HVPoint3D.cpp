@@ -6,7 +6,7 @@ using namespace HVDetail;
 
 void HVPoint3D::pinfo() const
 {
-    PrintLine("(", x, ", ", y, ", ", z, ")");
+    PrintLine(InParentheses(x, y, z));
 }
 
 void Read(const HVDataStorage &storage, const std::string &name, HVPoint3D &point)

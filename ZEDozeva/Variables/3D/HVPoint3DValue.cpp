@@ -6,7 +6,7 @@ using namespace HVDetail;
 
 void HVPoint3DValue::pinfo() const
 {
-    PrintLine("(", point.x, ", ", point.y, ", ", point.z, ") - ", value);
+    PrintLine(InParentheses(point.x, point.y, point.z), " - ", value);
 }
 
 void Read(const HVDataStorage &storage, const std::string &name, HVPoint3DValue &sample)

@@ -6,8 +6,8 @@ using namespace HVDetail;
 
 void HVPointVector3D::pinfo() const
 {
-    PrintLine("(", point.x, ", ", point.y, ", ", point.z, ") = (", vector.x, ", ", vector.y, ", ",
-              vector.z, ")");
+    PrintLine(InParentheses(point.x, point.y, point.z), " = ",
+              InParentheses(vector.x, vector.y, vector.z));
 }
 
 void Read(const HVDataStorage &storage, const std::string &name, HVPointVector3D &arrow)

@@ -6,8 +6,8 @@ using namespace HVDetail;
 
 void HVShiftScale3D::pinfo() const
 {
-    PrintLine("Shift = (", shift.x, ", ", shift.y, ", ", shift.z, "), scale = (", scaleX, ", ",
-              scaleY, ", ", scaleZ, ")");
+    PrintLine("Shift = ", InParentheses(shift.x, shift.y, shift.z),
+              ", scale = ", InParentheses(scaleX, scaleY, scaleZ));
 }
 
 HVShiftScale3D ShiftBy(const HVPoint3D &shift)

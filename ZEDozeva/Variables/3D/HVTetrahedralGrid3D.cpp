@@ -1,5 +1,4 @@
 #include <ZEDozeva/Support/HVPrint.h>
-#include <ZEDozeva/Support/HVUtilities.h>
 #include <ZEDozeva/Variables/1D/HVRegion1D.h>
 #include <ZEDozeva/Variables/3D/HVTetrahedralGrid3D.h>
 #include <ZEDozeva/Variables/Support/HVSides.h>
@@ -86,9 +85,8 @@ bool HVTetrahedralGrid3D::CheckIfNextTetraArrayIsValid() const
     const int *corners = offsets.Pointer();
     for (int side = 0; side < tetra.Length(); ++side) {
         const auto refuse = [side](const std::string &which, const char *fault) {
-            HVErrorMessage("HVTetrahedralGrid3D::CheckIfNextTetraArrayIsValid",
-                           "Error in tetra #" + HVInt2String(side / 4) + ": Side " + which + fault);
-            return false;
+            return Fail("HVTetrahedralGrid3D::CheckIfNextTetraArrayIsValid",
+                        "Error in tetra #" + std::to_string(side / 4) + ": Side " + which + fault);
         };
         const char *name = kSideNames[side % 4];
         const int other = next[side];

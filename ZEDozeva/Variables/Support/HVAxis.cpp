@@ -56,12 +56,10 @@ bool SurvivesWithoutSize(const Axis &x, std::span<const CropWindow> windows)
 bool AreValid(std::span<const Axis> axes, const char *location)
 {
     if (std::ranges::any_of(axes, [](const Axis &axis) { return axis.size < 0 || axis.step < 0; }))
-        HVErrorMessage(location, "One of the size is negative.");
-    else if (std::ranges::any_of(axes, [](const Axis &axis) { return axis.step == 0; }))
-        HVErrorMessage(location, "One of the size is zero.");
-    else
-        return true;
-    return false;
+        return Fail(location, "One of the size is negative.");
+    if (std::ranges::any_of(axes, [](const Axis &axis) { return axis.step == 0; }))
+        return Fail(location, "One of the size is zero.");
+    return true;
 }
 
 void CollapseIfFlat(std::span<Axis> axes)

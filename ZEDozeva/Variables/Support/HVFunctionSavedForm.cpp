@@ -1,4 +1,3 @@
-#include <ZEDozeva/Support/HVUtilities.h>
 #include <ZEDozeva/Variables/Support/HVFunctionSurvey.h>
 #include <ZEDozeva/Variables/Support/HVFunctionTable.h>
 
@@ -46,7 +45,7 @@ void WriteNumbered(HVDataStorage &storage, const std::string &prefix, int count,
 {
     storage.Save(count, prefix + "C");
     for (int i = 0; i < count; ++i)
-        Write(storage, prefix + HVInt2String(i + 1), entry(i));
+        Write(storage, prefix + std::to_string(i + 1), entry(i));
 }
 
 /// False if the count promises entries that the storage does not hold.
@@ -57,7 +56,7 @@ bool ReadNumbered(const HVDataStorage &storage, const std::string &prefix, HVLis
     const int count = storage.ReadInt(prefix + "C");
     std::vector<T> entries;
     for (int i = 0; i < count; ++i) {
-        const std::string name = prefix + HVInt2String(i + 1);
+        const std::string name = prefix + std::to_string(i + 1);
         if (!storage.Contains(name))
             return false;
         entries.push_back(read(storage, name));

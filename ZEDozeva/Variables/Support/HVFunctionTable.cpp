@@ -9,16 +9,15 @@ namespace HVDetail {
 
 namespace {
 
-constexpr double kNotANumber = std::numeric_limits<double>::quiet_NaN();
 constexpr int kLastFiniteFactorial = 170;
 constexpr int kLargeBesselOrder = 100;
 
 double simpleFactorial(int n)
 {
     if (n < 0)
-        return kNotANumber;
+        return NAN;
     if (n > kLastFiniteFactorial)
-        return std::numeric_limits<double>::infinity();
+        return INFINITY;
     double product = 1;
     for (int factor = 2; factor <= n; ++factor)
         product *= factor;
@@ -74,7 +73,7 @@ double Bessel(double (*function)(int, double), Sequence a)
 {
     const int order = ConvertValue<int>(a(0));
     if (order == INT_MIN)
-        return kNotANumber;
+        return NAN;
     const double x = a(1);
     if (std::abs(order) < kLargeBesselOrder || !IsBesselOutOfRange(order, x))
         return function(order, x);

@@ -36,10 +36,8 @@ public:
     /// False, after a report, if the tree cannot be printed.
     bool Print(const HVFunctionLeaf &top)
     {
-        if (survey.Fault()) {
-            HVErrorMessage(kLocation, survey.Fault());
-            return false;
-        }
+        if (survey.Fault())
+            return Fail(kLocation, survey.Fault());
         Unfold(Begin(top), [this](const Piece &piece) {
             return std::visit([this](const auto &kind) { return Begin(kind); }, piece);
         });

@@ -3,7 +3,6 @@
 #include <ZEDozeva/Arrays/HVDoubleArray.h>
 #include <ZEDozeva/Support/HVPrint.h>
 
-#include <cmath>
 #include <iterator>
 #include <optional>
 #include <span>

@@ -1,5 +1,4 @@
 #include <ZEDozeva/Support/HVPrint.h>
-#include <ZEDozeva/Support/HVUtilities.h>
 #include <ZEDozeva/Variables/Support/HVLoops.h>
 #include <ZEDozeva/Variables/Support/HVMergedPoints.h>
 #include <ZEDozeva/Variables/Support/HVPathArray.h>
@@ -10,16 +9,16 @@ namespace HVDetail {
 namespace {
 
 /// In both forms the end of a segment directly follows its start, so one pointer gives both.
-template <int dimension, class Action>
-void ForEachSegment(const HVDoubleArray &array, Action action)
+template <int dimension, class Visit>
+void ForEachSegment(const HVDoubleArray &array, Visit visit)
 {
     if (array.m() == dimension) {
         for (const auto loop : Loops<dimension>(array))
             for (const double *start = loop.points; start != loop.Last(); start += dimension)
-                action(start);
+                visit(start);
     } else {
         for (const double *start = array.begin(); start != array.end(); start += 2 * dimension)
-            action(start);
+            visit(start);
     }
 }
 
@@ -118,10 +117,9 @@ std::string PathArray<dimension>::Summary(const HVDoubleArray &array)
     if (array.IsEmpty())
         return "Empty Path";
     if (array.m() != dimension)
-        return array.n() == 1 ? "one segment" : HVInt2String(array.n()) + " segments";
+        return array.n() == 1 ? "one segment" : std::to_string(array.n()) + " segments";
     const Loops<dimension> loops(array);
-    return HVInt2String(loops.UniquePoints()) + " points, " + HVInt2String(loops.Count()) +
-           (loops.Count() == 1 ? " loop" : " loops");
+    return std::to_string(loops.UniquePoints()) + " points, " + Counted(loops.Count(), "loop");
 }
 
 template <int dimension>

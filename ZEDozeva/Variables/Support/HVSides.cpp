@@ -51,12 +51,10 @@ bool HoldsSideCodes(const HVIntArray &table)
 bool CheckTriangleTable(const HVIntArray &table, int triangles, const char *location)
 {
     if (table.NotEmpty() && !HasShape(table, 3, triangles))
-        HVErrorMessage(location, "Invalid array size.");
-    else if (!HoldsSideCodes(table))
-        HVErrorMessage(location, "Invalid offset");
-    else
-        return true;
-    return false;
+        return Fail(location, "Invalid array size.");
+    if (!HoldsSideCodes(table))
+        return Fail(location, "Invalid offset");
+    return true;
 }
 
 // One sort of all sides would need four times the table's memory. They are dealt into chains by
