@@ -64,10 +64,7 @@ HVMutablePointer<HVDataStorage> HVDataContainer::AsPointer() const
 HVList<std::string> HVDataContainer::AllVariableNames() const
 {
     const std::scoped_lock lock(AccessLock());
-    std::vector<std::string> names;
-    for (const auto &[name, entry] : storage->content)
-        names.push_back(name);
-    return ListOf(names);
+    return KeysOf(storage->content);
 }
 
 int HVDataContainer::TypeOf(const std::string &name) const

@@ -37,13 +37,13 @@ HVMutablePointer<HVDataStorage> HVDataFile::AsPointer() const
 
 HVList<std::string> HVDataFile::AllVariableNames() const
 {
-    const std::scoped_lock guard(content->lock);
+    const std::scoped_lock lock(content->mutex);
     return KeysOf(content->Entries());
 }
 
 HVDataEntry HVDataFile::FindVariable(const std::string &name) const
 {
-    const std::scoped_lock guard(content->lock);
+    const std::scoped_lock lock(content->mutex);
     const auto found = content->Entries().find(name);
     return found == content->Entries().end() ? HVDataEntry() : found->second;
 }
@@ -70,7 +70,7 @@ bool HVDataFile::IsReadOnly() const
 
 std::FILE *HVDataFile::GetFILE() const
 {
-    const std::scoped_lock guard(content->lock);
+    const std::scoped_lock lock(content->mutex);
     content->SetShared(true);
     return content->File().GetFILE();
 }
@@ -78,33 +78,33 @@ std::FILE *HVDataFile::GetFILE() const
 void HVDataFile::SaveArray(const AnyArray &array, const std::string &name)
 {
     const auto [m, n, o] = array.Shape();
-    const std::scoped_lock guard(content->lock);
+    const std::scoped_lock lock(content->mutex);
     content->Append(name, {m, n, o, kDataFileCodes[array.Type()]}, array.Bytes());
 }
 
 void HVDataFile::Save(const std::string &text, const std::string &name)
 {
     const std::span withZero(text.c_str(), text.size() + 1);
-    const std::scoped_lock guard(content->lock);
+    const std::scoped_lock lock(content->mutex);
     content->Append(name, {static_cast<int>(withZero.size()), 1, 1, kDataFileStringCode},
                     std::as_bytes(withZero));
 }
 
 void HVDataFile::Flush() const
 {
-    const std::scoped_lock guard(content->lock);
+    const std::scoped_lock lock(content->mutex);
     content->Flush();
 }
 
 void HVDataFile::SaveIndex()
 {
-    const std::scoped_lock guard(content->lock);
+    const std::scoped_lock lock(content->mutex);
     content->StartIndex();
 }
 
 void HVDataFile::WriteHeaderIfNecessary()
 {
-    const std::scoped_lock guard(content->lock);
+    const std::scoped_lock lock(content->mutex);
     content->PrepareToAppend();
 }
 
@@ -122,7 +122,7 @@ std::optional<AnyArray> HVDataFile::ReadArray(const std::string &name, ElementTy
                                             : "Trying to read in a string.");
         return std::nullopt;
     }
-    const std::scoped_lock guard(content->lock);
+    const std::scoped_lock lock(content->mutex);
     return content->Read(name, entry, location);
 }
 
@@ -140,7 +140,7 @@ std::string HVDataFile::ReadString(const std::string &name) const
     if (entry.m == 0)
         return {};
 
-    const std::scoped_lock guard(content->lock);
+    const std::scoped_lock lock(content->mutex);
     const std::optional<AnyArray> bytes = content->Read(name, entry, kReadStringLocation);
     const std::string_view text = bytes ? bytes->Text() : "";
     return std::string(text.ends_with('\0') ? BeforeZero(text) : text);

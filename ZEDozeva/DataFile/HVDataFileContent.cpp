@@ -1,5 +1,4 @@
 #include <ZEDozeva/DataFile/HVDataFileContent.h>
-#include <ZEDozeva/DataFile/HVDataStorage.h>
 #include <ZEDozeva/DataFile/HVEndianSwap.h>
 #include <ZEDozeva/Support/HVPrint.h>
 
@@ -11,8 +10,7 @@ constexpr const char *kNotADataFile = "Not a valid Quellmar binary format.";
 
 bool IsForeign(HVFile::Endian endian)
 {
-    return endian ==
-           (HVDataStorage::RunningOnBigEndianMachine() ? HVFile::LittleEndian : HVFile::BigEndian);
+    return endian == (kMachineIsBigEndian ? HVFile::LittleEndian : HVFile::BigEndian);
 }
 
 } // namespace

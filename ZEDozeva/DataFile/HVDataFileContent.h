@@ -5,7 +5,7 @@
 #include <mutex>
 
 /// What the handles on one binary data file share: the file, its table of contents and its index.
-/// Whoever calls a member holds `lock`.
+/// Whoever calls a member holds `mutex`.
 class HVDataFileContent {
 public:
     explicit HVDataFileContent(const HVFile &handle);
@@ -27,7 +27,7 @@ public:
     void StartIndex();
     void Flush();
 
-    std::mutex lock;
+    std::mutex mutex;
 
 private:
     void ReadInContent();

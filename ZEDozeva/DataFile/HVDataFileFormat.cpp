@@ -1,8 +1,6 @@
 #include <ZEDozeva/DataFile/HVDataFileFormat.h>
 #include <ZEDozeva/DataFile/HVEndianSwap.h>
 
-#include <bit>
-
 namespace HVDetail {
 
 namespace {
@@ -10,7 +8,6 @@ namespace {
 constexpr std::string_view kLittleEndianHeader("Quellmar Binary File LE", kFileHeaderBytes);
 constexpr std::string_view kBigEndianHeader("Quellmar Binary File BE", kFileHeaderBytes);
 constexpr std::string_view kOldBigEndianHeader("Quellmar Binary File v1", kFileHeaderBytes);
-constexpr bool kMachineIsBigEndian = std::endian::native == std::endian::big;
 constexpr int kHighestTypeCode = 2000;
 
 /// The fields of an entry header, in the order of the file.

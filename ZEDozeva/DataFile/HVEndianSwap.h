@@ -2,6 +2,7 @@
 
 #include <ZEDozeva/Arrays/HVUCharArray.h>
 
+#include <bit>
 #include <cstddef>
 #include <span>
 
@@ -22,6 +23,8 @@ void Swap4Bytes(HVMutableUCharArray &bytes);
 void Swap8Bytes(HVMutableUCharArray &bytes);
 
 namespace HVDetail {
+
+inline constexpr bool kMachineIsBigEndian = std::endian::native == std::endian::big;
 
 /// Reverses the bytes of each element, for elements of 1, 2, 4 or 8 bytes.
 void ReverseGroups(std::span<std::byte> bytes, int width);

@@ -2,7 +2,6 @@
 #include <ZEDozeva/DataFile/HVEntryFile.h>
 #include <ZEDozeva/Support/HVPrint.h>
 
-#include <cerrno>
 #include <utility>
 
 #include <sys/stat.h>
@@ -11,23 +10,6 @@
 namespace HVDetail {
 
 namespace {
-
-/// As many of the bytes as the file delivers.
-std::size_t ReadAt(const HVFile &file, std::int64_t offset, std::span<std::byte> bytes)
-{
-    constexpr std::size_t kLongestRead = 1 << 30;
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t count = pread(fileno(file.GetFILE()), bytes.data() + done,
-                                    std::min(bytes.size() - done, kLongestRead),
-                                    offset + static_cast<std::int64_t>(done));
-        if (count > 0)
-            done += count;
-        else if (count == 0 || errno != EINTR)
-            break;
-    }
-    return done;
-}
 
 void ReportShortRead(ElementType type)
 {
@@ -168,20 +150,6 @@ void EntryFile::MarkFailed(const char *operation)
 {
     failed = true;
     HVErrorMessage(owner + operation, "Could not write to the file " + Quoted(file.Name()) + '.');
-}
-
-std::string_view FileWindow::At(std::int64_t offset, int count)
-{
-    if (offset >= length)
-        return {};
-    if (offset < start || std::min(offset + count, length) > start + filled) {
-        const std::size_t wanted = std::min<std::int64_t>(buffer.size(), length - offset);
-        start = offset;
-        filled = static_cast<std::int64_t>(
-            ReadAt(file, offset, std::as_writable_bytes(std::span(buffer).first(wanted))));
-    }
-    const std::size_t available = std::min<std::int64_t>(count, start + filled - offset);
-    return {buffer.data() + (offset - start), available};
 }
 
 } // namespace HVDetail

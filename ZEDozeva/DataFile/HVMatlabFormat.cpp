@@ -1,8 +1,6 @@
 #include <ZEDozeva/DataFile/HVEndianSwap.h>
 #include <ZEDozeva/DataFile/HVMatlabFormat.h>
 
-#include <bit>
-
 namespace HVDetail {
 
 namespace {
@@ -13,7 +11,7 @@ constexpr int kHighestCode = 52;
 
 int OrderCode(bool swap)
 {
-    return swap != (std::endian::native == std::endian::big) ? kBigEndianCode : 0;
+    return swap != kMachineIsBigEndian ? kBigEndianCode : 0;
 }
 
 FMatrix DecodeHeader(const char *bytes, bool swap)

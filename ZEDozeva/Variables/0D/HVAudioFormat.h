@@ -4,8 +4,8 @@
 #include <ZEDozeva/Arrays/HVIntArray.h>
 #include <ZEDozeva/Arrays/HVShortIntArray.h>
 #include <ZEDozeva/Arrays/HVUCharArray.h>
+#include <ZEDozeva/DataFile/HVEndianSwap.h>
 
-#include <bit>
 #include <cstdint>
 #include <cstdio>
 #include <memory>
@@ -20,7 +20,7 @@
 namespace HVDetail {
 
 /// Every number in a file is big-endian.
-inline constexpr bool kSwapAiff = std::endian::native != std::endian::big;
+inline constexpr bool kSwapAiff = !kMachineIsBigEndian;
 
 inline constexpr int kAiffChunkHeaderBytes = 8;
 inline constexpr int kAiffCommonBytes = 18;

@@ -1,3 +1,4 @@
+#include <ZEDozeva/Arrays/HVArrayConversion.h>
 #include <ZEDozeva/Support/HVPrint.h>
 #include <ZEDozeva/Variables/2D/HVMesh2D.h>
 #include <ZEDozeva/Variables/Support/HVUniformMesh.h>

@@ -1,6 +1,7 @@
 #include <ZEDozeva/Support/HVPrint.h>
 #include <ZEDozeva/Variables/2D/HVMesh2DBanded.h>
-#include <ZEDozeva/Variables/Support/HVUniformMesh.h>
+#include <ZEDozeva/Variables/Support/HVMaskValues.h>
+#include <ZEDozeva/Variables/Support/HVUniformGrid.h>
 
 using namespace HVDetail;
 

@@ -1,3 +1,4 @@
+#include <ZEDozeva/Arrays/HVArrayConversion.h>
 #include <ZEDozeva/Arrays/HVArrayOperators.h>
 #include <ZEDozeva/Support/HVPrint.h>
 #include <ZEDozeva/Variables/3D/HVMesh3D.h>

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <ZEDozeva/Arrays/HVArrayConversion.h>
 #include <ZEDozeva/Variables/Support/HVMaskValues.h>
 #include <ZEDozeva/Variables/Support/HVUniformGrid.h>
 
