@@ -112,7 +112,8 @@ IndexedEntries ReadIndex(const std::string &dataName, FileWindow &data, std::int
         }
         result.table.insert_or_assign(std::move(name), entry);
     };
-    // A skipped record may have stood for a name that the file also holds further in front.
+    // A skipped record may be for a name that also has an earlier entry, which only a walk from the
+    // start finds.
     if (ReadRecords(*index, firstEntry, swap, take) != IndexEnd::Whole || result.isStale)
         result.walkFrom = firstEntry;
 

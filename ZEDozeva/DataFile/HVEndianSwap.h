@@ -9,15 +9,14 @@
 /// \file
 /// Reversing the byte order of numbers, in place.
 
-/// Reverses each group of 2, 4, 8 or 10 bytes. A length that is not a multiple of the group does
-/// nothing.
+/// Takes the buffer as numbers of 2, 4, 8 or 10 bytes. It is left alone if it ends inside one.
 void HVSwap2Bytes(unsigned char *data, int length);
 void HVSwap4Bytes(unsigned char *data, int length);
 void HVSwap8Bytes(unsigned char *data, int length);
 void HVSwap10Bytes(unsigned char *data, int length);
 
-/// The same for raw numbers in a byte array. A first dimension that is not a multiple of the group
-/// is reported and changes nothing.
+/// The same for raw numbers in a byte array. If its columns end inside a number, that is reported
+/// and nothing changes.
 void Swap2Bytes(HVMutableUCharArray &bytes);
 void Swap4Bytes(HVMutableUCharArray &bytes);
 void Swap8Bytes(HVMutableUCharArray &bytes);

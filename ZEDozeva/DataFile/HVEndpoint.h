@@ -10,8 +10,8 @@
 
 namespace HVDetail {
 
-/// Whoever uses a socket holds one of these meanwhile. Another thread that gives the socket up can
-/// then shut it down, but its descriptor is not closed and handed out again under the user.
+/// Held for as long as a socket is in use. Another thread may shut the socket down meanwhile, but
+/// its descriptor cannot be closed and reused until the last holder is done.
 using SharedSocket = std::shared_ptr<const Socket>;
 
 /// The sockets of a container: where it listens, and the one client it has. Any thread may call any

@@ -36,7 +36,8 @@ struct Abridgement {
 void PrintListing(int ruleWidth, const std::string &heading, const std::vector<std::string> &lines,
                   const Abridgement &abridgement = {});
 
-/// The listing of a file, from its lines by their place in it. `oneEntry` is its way to say that.
+/// The listing of a file, with `lines` keyed by file offset. `oneEntry` is how the heading words a
+/// count of 1.
 void PrintFileListing(const std::string &fileName, const char *oneEntry,
                       const std::multimap<std::int64_t, std::string> &lines,
                       const Abridgement &abridgement = {});

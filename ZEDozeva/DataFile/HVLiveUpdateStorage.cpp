@@ -132,7 +132,7 @@ bool HVLiveUpdateStorage::HasNewData() const
 }
 
 /// The program's next step may be hours away. A host that hangs up meanwhile must not keep its
-/// successor waiting, so the wait gives false as soon as one is at the door.
+/// successor waiting, so the wait gives false as soon as the next host connects.
 bool HVLiveUpdateStorage::WaitForNewData()
 {
     SharedSocket watched = host;

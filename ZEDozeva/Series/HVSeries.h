@@ -17,8 +17,8 @@ public:
     /// series that is missing or has another type is reported and invalid. A plain variable whose
     /// tag is `type` opens as one value at time 0, and takes no more.
     ///
-    /// `finalSuffix` is that of the entry which the value type saves last. A last step without it
-    /// was cut short, and is not counted.
+    /// `finalSuffix` names the entry that the value type saves last. A last step without it was cut
+    /// short, and is not counted.
     HVSeries(HVDataStorage &storage, const std::string &name, const std::string &type,
              const std::string &finalSuffix = "");
 
@@ -28,7 +28,7 @@ public:
 
     std::string Name() const { return content->name; }
     std::string Type() const { return content->type; }
-    /// That of a placeholder is empty and read-only.
+    /// The storage of a placeholder is empty and read-only.
     HVDataStorage &DataFile() { return *content->dataFile; }
     const HVDataStorage &DataFile() const { return *content->dataFile; }
 

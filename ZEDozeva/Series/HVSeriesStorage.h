@@ -15,8 +15,8 @@
 ///     SeqInfo_N_VRange      their range                }
 ///     SeqInfo_N_TimeValues  all times as one column    }
 ///
-/// Other writers keep the type string under SeqInfo_N, which then holds over Seq_N, or, in the old
-/// form, under N_type with "Series" under N.
+/// Other writers keep the type string under SeqInfo_N, which takes precedence over Seq_N, or, in
+/// the old form, under N_type with "Series" under N.
 class HVSeriesStorage {
 public:
     HVSeriesStorage();
@@ -42,7 +42,7 @@ public:
     bool isValid = false;
     /// A plain variable, standing for one step at time 0.
     bool singleValue = false;
-    /// Of the values added since the series was opened.
+    /// These cover the values added since the series was opened.
     HVRegion1D valueRange;
     HVRegion2D bbox2D;
     HVRegion3D bbox3D;

@@ -13,8 +13,8 @@
 /// names itself as `Self` and its type string as `kType`, and hides those of the protected defaults
 /// that do not suit it.
 ///
-/// With a `SaveInfo`, a grid that stays the same from step to step is stored once and read once.
-/// That record belongs to the handle: a copy takes it along and goes its own way from there.
+/// With a `SaveInfo`, steps on an unchanged grid share one saved copy of it. That record belongs to
+/// the handle: a copy takes it along and goes its own way from there.
 template <class Self, class T, class SaveInfo = std::monostate>
 class HVTypedSeries : public HVSeries {
 public:
@@ -90,9 +90,9 @@ protected:
     /// \{
     /// See the constructor of `HVSeries`.
     static constexpr const char *kFinalSuffix = "";
-    /// Of the entries that only some values have.
+    /// The suffixes of the entries that only some values save.
     static constexpr std::array<const char *, 0> kOptionalSuffixes{};
-    /// Where the registry's reports are located, if not at "HVSeries" + `kType`.
+    /// The location in the registry's reports, if it is not "HVSeries" + `kType`.
     static constexpr const char *kLocation = nullptr;
 
     /// Adds the value to the box and the range of the series.
@@ -117,7 +117,7 @@ protected:
     }
     /// \}
 
-    /// The course of every `Add`. `save` is given the name of the new step's entry.
+    /// The body of every `Add`. `save` is given the name of the new step's entry.
     template <class Save>
     void AddStep(double time, Save save)
     {

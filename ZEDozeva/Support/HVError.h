@@ -7,8 +7,8 @@
 /// The one way in which the library says that something went wrong. A failing operation reports a
 /// line, yields an empty or neutral value and lets the program go on; nothing is thrown.
 ///
-/// Each line is appended to the error list and written to the standard error stream. Any thread may
-/// report at any time, also while static objects are constructed or destroyed.
+/// A report goes to `std::cerr` at once and is kept in the error list. Any thread may report at any
+/// time, also while static objects are constructed or destroyed.
 
 /// Reports "location: message".
 void HVErrorMessage(const std::string &location, const std::string &message);

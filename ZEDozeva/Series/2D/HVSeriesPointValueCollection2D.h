@@ -3,7 +3,7 @@
 #include <ZEDozeva/Series/HVTypedSeries.h>
 #include <ZEDozeva/Variables/2D/HVPointValueCollection2D.h>
 
-/// The values make no range.
+/// Keeps a box but no range.
 class HVSeriesPointValueCollection2D
     : public HVTypedSeries<HVSeriesPointValueCollection2D, HVPointValueCollection2D,
                            HVPointCollection2D_SaveInfo> {

@@ -3,7 +3,7 @@
 #include <ZEDozeva/Series/HVTypedSeries.h>
 #include <ZEDozeva/Variables/3D/HVPointValueCollection3D.h>
 
-/// The values make no range.
+/// Keeps a box but no range.
 class HVSeriesPointValueCollection3D
     : public HVTypedSeries<HVSeriesPointValueCollection3D, HVPointValueCollection3D,
                            HVPointCollection3D_SaveInfo> {

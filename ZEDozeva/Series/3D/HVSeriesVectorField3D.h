@@ -26,9 +26,9 @@ private:
     };
 
     void Summarize(const HVVectorField3D &field) { AddToBBox(BoundingBox(field)); }
-    /// From a slot if one holds the step.
+    /// Takes the step from a slot if one holds it.
     HVVectorField3D ReadStep(int step) const;
-    /// The step, having put it into a slot.
+    /// Reads the step and keeps it in a slot.
     HVVectorField3D Keep(int step) const;
 
     /// `first` holds the earlier step.

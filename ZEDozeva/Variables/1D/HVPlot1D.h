@@ -2,7 +2,7 @@
 
 #include <ZEDozeva/Variables/1D/HVRegion1D.h>
 
-/// One or more polylines ("loops") of x, y points. Copies share the array.
+/// Curves y against x. As in a path, each is called a loop, closed or not. Copies share the array.
 ///
 /// The array is 2 x N: each loop is a header column (0, L), L > 0, and then its L points. A
 /// constructor that reports its arguments leaves the plot empty.

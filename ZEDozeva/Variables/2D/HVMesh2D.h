@@ -79,7 +79,7 @@ private:
     HVDetail::WriteAccess<double> access;
 };
 
-/// These two take in the points outside the mask.
+/// These two ignore the mask.
 HVRegion1D ValueRange(const HVMesh2D &mesh);
 HVRegion2D BoundingBox(const HVMesh2D &mesh);
 

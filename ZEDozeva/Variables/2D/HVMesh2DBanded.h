@@ -51,7 +51,7 @@ private:
 };
 
 HVRegion1D ValueRange(const HVMesh2DBanded &banded);
-/// Of the whole grid.
+/// Ignores the mask.
 HVRegion2D BoundingBox(const HVMesh2DBanded &banded);
 
 /// \name Between banded and full meshes

@@ -13,7 +13,7 @@ class HVMesh2DGrid {
 public:
     static constexpr int kRank = 2;
 
-    /// The only grid that `IsEmpty`: 0 x 0, at (0, 0), with steps of 1.
+    /// The only grid for which `IsEmpty` is true: 0 x 0, at (0, 0), with steps of 1.
     HVMesh2DGrid() = default;
     HVMesh2DGrid(int m, int n);
     HVMesh2DGrid(const HVPoint2D &origin, double h);
@@ -48,7 +48,7 @@ private:
     bool isEmpty = true;
 };
 
-/// Exact, and blind to `IsEmpty`.
+/// Compares exactly. `IsEmpty` is not compared.
 bool operator==(const HVMesh2DGrid &a, const HVMesh2DGrid &b);
 bool SameExceptForMask(const HVMesh2DGrid &a, const HVMesh2DGrid &b);
 
@@ -59,11 +59,11 @@ HVMesh2DGrid RemoveMask(const HVMesh2DGrid &grid);
 /// These three drop the mask.
 HVMesh2DGrid ChangeSize(const HVMesh2DGrid &grid, int m, int n);
 HVMesh2DGrid CellCenters(const HVMesh2DGrid &grid);
-/// The points within the bounds of the region, set or not, or less than 1e-10 steps outside them.
-/// Where there are none, the result is 0 x 0 or the default grid.
+/// The points inside the region, give or take 1e-10 steps; its `isSet` is not looked at. Where
+/// there are none, the result is 0 x 0 or the default grid.
 HVMesh2DGrid Crop(const HVMesh2DGrid &grid, const HVRegion2D &region);
 
-/// Of all points, masked or not.
+/// Ignores the mask.
 HVRegion2D BoundingBox(const HVMesh2DGrid &grid);
 
 void Read(const HVDataStorage &storage, const std::string &name, HVMesh2DGrid &grid);

@@ -37,7 +37,7 @@ public:
     int NumberOfLoops() const;
     /// The point that closes a loop is not counted again.
     int NumberOfPoints() const;
-    /// Whether every loop is.
+    /// Whether every loop is closed.
     bool IsClosed() const;
 
     void pinfo() const;
@@ -82,7 +82,7 @@ HVPath2D ExtractLoop(const HVPath2D &path, int k);
 HVPath2D operator+(const HVPath2D &a, const HVPath2D &b);
 HVPath2D Combine(const HVList<HVPath2D> &paths);
 
-/// In either form.
+/// Takes loops or segments.
 double Length(const HVPath2D &path);
 /// A NaN is left out on its own axis only, and infinite coordinates count.
 HVRegion2D BoundingBox(const HVPath2D &path);

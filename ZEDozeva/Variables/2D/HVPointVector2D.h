@@ -18,7 +18,7 @@ public:
     HVVector2D vector;
 };
 
-/// The flag is not saved: whatever was written reads back as set, and only an empty entry as none.
+/// `isSet` is not saved: `Read` sets it unless the entry is empty, which `Write` never saves.
 void Read(const HVDataStorage &storage, const std::string &name, HVPointVector2D &arrow);
 void Write(HVDataStorage &storage, const std::string &name, const HVPointVector2D &arrow);
 void WriteOne(HVDataStorage &storage, const std::string &name, const HVPointVector2D &arrow);

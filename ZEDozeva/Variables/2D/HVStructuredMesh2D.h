@@ -22,7 +22,7 @@ public:
 
 bool operator==(const HVStructuredMesh2D &a, const HVStructuredMesh2D &b);
 
-/// Takes in the values outside the mask too.
+/// Ignores the mask.
 HVRegion1D ValueRange(const HVStructuredMesh2D &mesh);
 
 void WriteOne(HVDataStorage &storage, const std::string &name, const HVStructuredMesh2D &mesh);

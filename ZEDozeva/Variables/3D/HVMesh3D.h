@@ -71,7 +71,7 @@ private:
     HVDetail::WriteAccess<float> access;
 };
 
-/// These four take in the points outside the mask. NaN is passed over.
+/// These four ignore the mask. NaN is passed over.
 double Minimum(const HVMesh3D &mesh);
 double Maximum(const HVMesh3D &mesh);
 HVRegion1D ValueRange(const HVMesh3D &mesh);

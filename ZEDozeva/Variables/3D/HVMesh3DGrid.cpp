@@ -9,7 +9,7 @@ using namespace HVDetail;
 
 namespace {
 
-/// Both in steps.
+/// Both are fractions of a grid step.
 constexpr double kCropTolerance = 1e-6;
 constexpr double kOriginTolerance = 1e-6;
 

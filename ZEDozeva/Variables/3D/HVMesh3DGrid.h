@@ -13,7 +13,7 @@ class HVMesh3DGrid {
 public:
     static constexpr int kRank = 3;
 
-    /// The only grid that `IsEmpty`: 0 x 0 x 0, at (0, 0, 0), with steps of 1.
+    /// The only grid for which `IsEmpty` is true: 0 x 0 x 0, at (0, 0, 0), with steps of 1.
     HVMesh3DGrid() = default;
     HVMesh3DGrid(int m, int n, int o);
     HVMesh3DGrid(const HVPoint3D &origin, double dx, double dy, double dz, int m, int n, int o);
@@ -48,7 +48,7 @@ private:
     bool isEmpty = true;
 };
 
-/// The origins may differ by 1e-6 steps; all else is exact. Blind to `IsEmpty`.
+/// The origins may differ by 1e-6 steps; all else is exact. `IsEmpty` is not compared.
 bool operator==(const HVMesh3DGrid &a, const HVMesh3DGrid &b);
 
 /// The result has the sizes of the mask.
@@ -57,11 +57,11 @@ HVMesh3DGrid RemoveMask(const HVMesh3DGrid &grid);
 
 /// These two drop the mask.
 HVMesh3DGrid ChangeSize(const HVMesh3DGrid &grid, int m, int n, int o);
-/// The points within the bounds of the box, set or not, or less than 1e-6 steps outside them. Where
-/// there are none, the result has sizes of 0 or is the default grid.
+/// The points inside the box, give or take 1e-6 steps; its `isSet` is not looked at. Where there
+/// are none, the result has sizes of 0 or is the default grid.
 HVMesh3DGrid Crop(const HVMesh3DGrid &grid, const HVRegion3D &box);
 
-/// Of all points, masked or not.
+/// Ignores the mask.
 HVRegion3D BoundingBox(const HVMesh3DGrid &grid);
 
 void Read(const HVDataStorage &storage, const std::string &name, HVMesh3DGrid &grid);

@@ -48,10 +48,10 @@ using HVPath3D_SaveInfo = HVSaveInfo<HVPath3D>;
 /// Compares the arrays bit for bit, and not the cropping boxes.
 bool operator==(const HVPath3D &a, const HVPath3D &b);
 
-/// In either form. The empty path is reported and gives a point of NaN.
+/// These take loops or segments. The empty path is reported and gives a point of NaN.
 HVPoint3D FirstPoint(const HVPath3D &path);
 HVPoint3D LastPoint(const HVPath3D &path);
-/// In either form.
+/// Takes loops or segments.
 double Length(const HVPath3D &path);
 /// A NaN is left out on its own axis only, and infinite coordinates count.
 HVRegion3D BoundingBox(const HVPath3D &path);
@@ -66,8 +66,8 @@ HVPath3D SegmentForm(const HVPath3D &path);
 /// Drops segments of no length and chains the others, each in its own direction, where their ends
 /// are exactly equal.
 HVPath3D LoopForm(const HVPath3D &path);
-/// All loops as one. The first point of a loop is dropped if it is closer than `eps` to the end of
-/// the loop before it.
+/// Joins all loops into one. Where the gap at a joint is below `eps`, only the earlier of its two
+/// points is kept.
 HVPath3D CombineLoops(const HVPath3D &path, double eps);
 /// Operands that are not empty must be in the same form.
 HVPath3D operator+(const HVPath3D &a, const HVPath3D &b);

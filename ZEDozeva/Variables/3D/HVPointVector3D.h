@@ -18,7 +18,7 @@ public:
     HVVector3D vector;
 };
 
-/// The flag is not saved: whatever was written reads back as set, and only an empty entry as none.
-/// The point is saved in single precision.
+/// `isSet` is not saved: `Read` sets it unless the entry is empty, which `Write` never saves. The
+/// point is saved in single precision.
 void Read(const HVDataStorage &storage, const std::string &name, HVPointVector3D &arrow);
 void Write(HVDataStorage &storage, const std::string &name, const HVPointVector3D &arrow);

@@ -15,7 +15,7 @@ public:
     const HVTriangularGrid2D &XYGrid() const { return xy; }
     const HVFloatArray &ZValues() const { return z; }
 
-    /// Those of one slice.
+    /// These two count within one slice.
     int NumberOfPoints() const { return xy.NumberOfPoints(); }
     int NumberOfTriangles() const { return xy.NumberOfTriangles(); }
     int NumberOfZSlices() const { return z.n(); }

@@ -8,7 +8,8 @@ using namespace HVDetail;
 
 namespace {
 
-/// `isShort` asks for a new array even if the grid is so thin that the given one is full.
+/// `isShort` says that the array has size 1 across its own axis. It is then always copied, even on
+/// a grid that is only one point thick there.
 HVFloatArray FullArray(const HVStructuredGrid3D &grid, const HVFloatArray &coordinates,
                        bool isShort)
 {

@@ -23,5 +23,5 @@ public:
 /// Masks are not compared.
 bool operator==(const HVStructuredMesh3D &a, const HVStructuredMesh3D &b);
 
-/// Takes in the values outside the mask too.
+/// Ignores the mask.
 HVRegion1D ValueRange(const HVStructuredMesh3D &mesh);

@@ -30,8 +30,8 @@ private:
 };
 
 /// \name Between two forms
-/// The result has the form with more unknowns. HVFunction.h has the operators with a number and
-/// the functions.
+/// A formula in x and one in x and y give one in x and y, and so on. HVFunction.h has the operators
+/// with a number and the functions.
 /// \{
 template <int m, int n>
 HVFunctionOf<std::max(m, n)> operator+(const HVFunctionOf<m> &f, const HVFunctionOf<n> &g)

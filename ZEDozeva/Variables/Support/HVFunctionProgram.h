@@ -40,9 +40,9 @@ struct FunctionProgram {
         const FunctionRow *function = nullptr;
     };
 
-    /// For the value of the root.
+    /// The program that evaluates the root.
     static FunctionProgram Of(const HVFunctionStorage &storage);
-    /// For the value, or the sequence, of any leaf whose operands are in `storage`.
+    /// The program for the value, or the sequence, of any leaf whose operands are in `storage`.
     static FunctionProgram Of(const HVFunctionStorage &storage, const HVFunctionLeaf &top,
                               bool asSequence);
 

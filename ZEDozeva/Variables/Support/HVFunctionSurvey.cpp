@@ -48,7 +48,7 @@ FunctionSurvey::FunctionSurvey(const HVFunctionStorage &storage, const HVFunctio
     Explore(top);
 }
 
-// Depth first, and into each leaf once: meeting it again only adds its steps to the bill.
+// Depth first, and into each leaf once: meeting it again only counts its steps once more.
 void FunctionSurvey::Explore(const HVFunctionLeaf &top)
 {
     struct Visit {

@@ -63,7 +63,7 @@ void ForEachRun(const HVCharArray &maskArray, Visit visit)
     }
 }
 
-/// Counted first, since they may take eight times the memory of the array.
+/// The runs are counted first, since their intervals may take eight times the memory of the array.
 HVIntArray IntervalsOf(const HVCharArray &maskArray)
 {
     int count = 0;

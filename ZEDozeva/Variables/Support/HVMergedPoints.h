@@ -6,8 +6,8 @@
 
 namespace HVDetail {
 
-/// A point and where it stood before sorting. The last coordinate counts most in the order, and the
-/// index takes no part in either comparison.
+/// A point and where it stood before sorting. Points sort by their last coordinate first; `index`
+/// is only carried along.
 template <class T, int dimension>
 struct PointAndIndex;
 

@@ -4,8 +4,8 @@
 #include <ZEDozeva/Variables/Support/HVLoops.h>
 
 /// \file
-/// Operations that read the same for `HVPath2D` and `HVPath3D`. Their results differ where those
-/// do: the empty path is stored as segments in two dimensions, and not in three.
+/// Operations that `HVPath2D` and `HVPath3D` share. They treat the empty path differently, since it
+/// counts as stored as segments in two dimensions but not in three.
 
 namespace HVDetail {
 

@@ -13,6 +13,5 @@ struct HVPairSortedByFirst {
 /// numbers of each segment's start and end; any other shape gives the empty array without a report.
 ///
 /// The result is a column that lists every chain as its count of points followed by their numbers.
-/// Each segment is used once and none is reversed. A chain that returns to its first point lists it
-/// again.
+/// Each segment is used once and none is reversed. A closed chain has the same number at both ends.
 HVIntArray ConnectSegmentIndices(const HVIntArray &segments);

@@ -16,7 +16,7 @@ std::array<int, 3> SizesOf(const Shape &shape)
     return {shape.m(), shape.n(), shape.o()};
 }
 
-/// A grid of two dimensions does not look at o.
+/// Whether the sizes agree. For a grid of two dimensions, o is not compared.
 template <class Grid, class Shape>
 bool HasSizesOf(const Grid &grid, const Shape &shape)
 {
@@ -42,7 +42,7 @@ Grid FittedTo(const Grid &grid, const HVArray<T> &values)
     return HasSizesOf(grid, values) ? grid : ResizedTo(grid, values);
 }
 
-/// Whether the grid agrees with the array in every direction in which it has a size.
+/// Whether each size of the grid is the array's, or 0 and so still open.
 template <class Grid, class T>
 bool LeavesRoomFor(const Grid &grid, const HVArray<T> &values)
 {
