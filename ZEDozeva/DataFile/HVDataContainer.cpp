@@ -142,8 +142,7 @@ void HVDataContainer::OverwriteContentWith(const HVDataContainer &source)
 {
     if (&*storage == &*source.storage)
         return;
-    const std::scoped_lock ownLock(AccessLock());
-    const std::scoped_lock sourceLock(source.AccessLock());
+    const std::scoped_lock lock(AccessLock(), source.AccessLock());
     storage->content = source.storage->content;
 }
 

@@ -33,6 +33,7 @@ public:
     /// The spelling that `std::scoped_lock` needs.
     void lock() const { Lock(); }
     void unlock() const { Unlock(); }
+    bool try_lock() const { return TryLock(); }
 
 private:
     mutable std::mutex mutex;

@@ -5,6 +5,8 @@
 
 #include <gmock/gmock.h>
 
+#include <thread>
+
 namespace {
 
 using testing::ElementsAre;
@@ -138,6 +140,21 @@ long ......................... - string - ""abcdefghijklmno..." - 26 characters"
 nnnnnnnnnnnnnnnnnnnnnnnnnnnnn  - UShort - 2 x 3 x 4 array
 odd .......................... - ?????? - Empty
 )");
+}
+
+TEST(DataContainer, TwoThreadsMayOverwriteTwoContainersWithEachOther)
+{
+    HVDataContainer a, b;
+    a.Save(1, "x");
+    b.Save(1, "x");
+    const auto overwrite = [](HVDataContainer to, const HVDataContainer &from) {
+        for (int i = 0; i < 20000; ++i)
+            to.OverwriteContentWith(from);
+    };
+    std::thread other(overwrite, b, a);
+    overwrite(a, b);
+    other.join();
+    EXPECT_EQ(a.ReadInt("x") + b.ReadInt("x"), 2);
 }
 
 } // namespace
