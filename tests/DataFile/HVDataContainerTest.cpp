@@ -2,6 +2,7 @@
 
 #include "Helpers/Arrays.h"
 #include "Helpers/Reports.h"
+#include "Helpers/Storages.h"
 
 #include <gmock/gmock.h>
 
@@ -10,12 +11,6 @@
 namespace {
 
 using testing::ElementsAre;
-
-Lines NamesIn(const HVDataStorage &storage)
-{
-    const HVList<std::string> names = storage.AllVariableNames();
-    return {names.begin(), names.end()};
-}
 
 TEST(DataContainer, KeepsTheLatestEntryOfEachNameInByteOrder)
 {

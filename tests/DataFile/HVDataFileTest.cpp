@@ -3,6 +3,7 @@
 #include "Helpers/Arrays.h"
 #include "Helpers/Files.h"
 #include "Helpers/Reports.h"
+#include "Helpers/Storages.h"
 
 #include <csignal>
 #include <fstream>
@@ -43,12 +44,6 @@ std::string Record(long long location, char type, std::initializer_list<int> fie
                    const std::string &rest)
 {
     return Entry(location, fields, rest).insert(8, 1, type);
-}
-
-Lines NamesIn(const HVDataFile &file)
-{
-    const HVList<std::string> names = file.AllVariableNames();
-    return {names.begin(), names.end()};
 }
 
 class DataFile : public testing::Test {

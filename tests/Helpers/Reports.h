@@ -18,3 +18,9 @@ std::string InfoOf(const T &value)
 {
     return PrintedBy([&] { value.pinfo(); });
 }
+
+template <class T>
+std::string AllOf(const T &value)
+{
+    return PrintedBy([&] { value.pall(); });
+}

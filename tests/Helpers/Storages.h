@@ -43,6 +43,12 @@ private:
     std::shared_ptr<Content> content = std::make_shared<Content>();
 };
 
+inline Lines NamesIn(const HVDataStorage &storage)
+{
+    const HVList<std::string> names = storage.AllVariableNames();
+    return {names.begin(), names.end()};
+}
+
 /// What `Write` saves under the name "v", as `Recorder::Log` shows it.
 template <class T>
 Lines EntriesOf(const T &value)
@@ -50,6 +56,14 @@ Lines EntriesOf(const T &value)
     Recorder recorder;
     Write(recorder, "v", value);
     return recorder.Log();
+}
+
+/// What the constructor reports about these arguments, having checked that it leaves the value
+/// empty.
+template <class T, class... Arguments>
+Lines RefusalOf(const Arguments &...arguments)
+{
+    return ReportsOf([&] { EXPECT_EQ(EntriesOf(T(arguments...)), EntriesOf(T())); });
 }
 
 /// The type tag of `WriteOne`, having checked that it follows the value and that a flush ends it.

@@ -224,11 +224,11 @@ TEST(Path2D, PrintsItself)
     EXPECT_EQ(InfoOf(CreatePath(kBox)), "4 points, 1 loop\n");
     EXPECT_EQ(InfoOf(Open() + Triangle()), "6 points, 2 loops\n");
 
-    const auto all = [](const auto &value) { return PrintedBy([&] { value.pall(); }); };
-    EXPECT_EQ(all(HVPath2D()), "Empty\n");
-    EXPECT_EQ(all(Segment()), all(Segment().Data()));
-    EXPECT_EQ(all(Open()), all(Points(Open())));
-    EXPECT_EQ(all(Open() + Triangle()), "Loop #0\n" + all(Open()) + "Loop #1\n" + all(Triangle()));
+    EXPECT_EQ(AllOf(HVPath2D()), "Empty\n");
+    EXPECT_EQ(AllOf(Segment()), AllOf(Segment().Data()));
+    EXPECT_EQ(AllOf(Open()), AllOf(Points(Open())));
+    EXPECT_EQ(AllOf(Open() + Triangle()),
+              "Loop #0\n" + AllOf(Open()) + "Loop #1\n" + AllOf(Triangle()));
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 #include <ZEDozeva/Variables/2D/HVVectorCollection2D.h>
 
 #include "Helpers/Arrays.h"
-#include "Helpers/Refusals.h"
+#include "Helpers/Storages.h"
 
 namespace {
 
@@ -90,7 +90,7 @@ TEST(PointCollection2D, IsMeasuredAndPrinted)
     EXPECT_EQ(InfoOf(HVPointCollection2D()), "No points\n");
     const HVVectorCollection2D arrows(Numbered(), Counting<double>(2, 3));
     EXPECT_EQ(arrows.Vectors(), Counting<double>(2, 3));
-    EXPECT_EQ(PrintedBy([&] { arrows.Points().pall(); }), "0, 1\n2, 3\n4, 5\n");
+    EXPECT_EQ(AllOf(arrows.Points()), "0, 1\n2, 3\n4, 5\n");
     EXPECT_EQ(PrintedBy([&] { values.pall(), HVPointValueCollection2D().pall(); }),
               "0, 1 - 1\n2, 3 - nan\n4, 5 - 5\nEmpty\n");
 }

@@ -1,7 +1,7 @@
 #include <ZEDozeva/Variables/3D/HVAtomCollection3D.h>
 
 #include "Helpers/Arrays.h"
-#include "Helpers/Refusals.h"
+#include "Helpers/Storages.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 
 #include "Helpers/Arrays.h"
 #include "Helpers/Storages.h"
+#include "Shapes.h"
 
 using HVDetail::ReadAs;
 
@@ -30,11 +31,6 @@ template <class T = float>
 HVMutableArray<T> Values()
 {
     return Counting<T>(2, 3, 4);
-}
-
-HVRegion3D Cube(double low, double high)
-{
-    return {{low, low, low}, {high, high, high}};
 }
 
 TEST(Mesh3DGrid, BadArgumentsAreReportedAndGiveTheDefaultGrid)

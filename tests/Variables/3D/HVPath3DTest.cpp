@@ -44,12 +44,6 @@ Lines Refusal(Operation operation)
     return ReportsOf([&] { EXPECT_TRUE(operation().IsEmpty()); });
 }
 
-template <class T>
-std::string AllOf(const T &value)
-{
-    return PrintedBy([&] { value.pall(); });
-}
-
 TEST(Path3D, BadArraysAreReportedAndLeaveItEmpty)
 {
     const auto refusal = [](const HVDoubleArray &array) {

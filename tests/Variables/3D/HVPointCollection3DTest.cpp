@@ -2,7 +2,7 @@
 #include <ZEDozeva/Variables/3D/HVVectorCollection3D.h>
 
 #include "Helpers/Arrays.h"
-#include "Helpers/Refusals.h"
+#include "Helpers/Storages.h"
 
 namespace {
 
@@ -72,8 +72,8 @@ TEST(PointCollection3D, IsMeasuredAndPrinted)
     EXPECT_EQ(BoundingBox(values), HVRegion3D({0, 1, 2}, {3, 4, 5}));
     EXPECT_EQ(InfoOf(values), "2 points\n");
     EXPECT_EQ(InfoOf(HVPointCollection3D()), "No points\n");
-    EXPECT_EQ(PrintedBy([] { TwoPoints().pall(); }), "0 : 0, 1, 2\n1 : 3, 4, 5\n");
-    EXPECT_EQ(PrintedBy([&] { values.pall(); }), "0 : 0, 1, 2 : 2\n1 : 3, 4, 5 : -1\n");
+    EXPECT_EQ(AllOf(TwoPoints()), "0 : 0, 1, 2\n1 : 3, 4, 5\n");
+    EXPECT_EQ(AllOf(values), "0 : 0, 1, 2 : 2\n1 : 3, 4, 5 : -1\n");
 }
 
 } // namespace

@@ -2,13 +2,9 @@
 
 #include "Helpers/Arrays.h"
 #include "Helpers/Storages.h"
+#include "Shapes.h"
 
 namespace {
-
-HVRegion3D Cube(double from, double to)
-{
-    return {{from, from, from}, {to, to, to}};
-}
 
 /// The unit cube, moved along one axis.
 HVRegion3D Moved(int axis, double distance)

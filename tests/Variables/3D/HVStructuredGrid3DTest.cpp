@@ -2,7 +2,7 @@
 #include <ZEDozeva/Variables/3D/HVStructuredVectorField3D.h>
 
 #include "Helpers/Arrays.h"
-#include "Helpers/Refusals.h"
+#include "Helpers/Storages.h"
 
 using HVDetail::ReadAs;
 

@@ -2,16 +2,12 @@
 
 #include "Helpers/Arrays.h"
 #include "Helpers/Reports.h"
+#include "Shapes.h"
 
 #include <climits>
 #include <cmath>
 
 namespace {
-
-HVSurface3D Square(const HVFloatArray &normals = {})
-{
-    return {Matrix<int>({{0, 1, 2}, {0, 2, 3}}), Counting<float>(3, 4), normals, {}};
-}
 
 HVSurface3D TriangleForm(const HVSurface3D &surface)
 {

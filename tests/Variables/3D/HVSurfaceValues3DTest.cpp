@@ -2,14 +2,10 @@
 #include <ZEDozeva/Variables/3D/HVSurfaceValues3D.h>
 
 #include "Helpers/Arrays.h"
-#include "Helpers/Refusals.h"
+#include "Helpers/Storages.h"
+#include "Shapes.h"
 
 namespace {
-
-HVSurface3D Square(const HVFloatArray &normals = {})
-{
-    return {Matrix<int>({{0, 1, 2}, {0, 2, 3}}), Counting<float>(3, 4), normals, {}};
-}
 
 HVSurfaceCoordinates3D Coordinates(const HVFloatArray &u = Counting<float>(4))
 {
