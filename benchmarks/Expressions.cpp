@@ -35,11 +35,11 @@ const Comparison::Body compiled = OnAMillionValues([](const HVDoubleArray &value
     return MapEntries(values, [](double x) { return Formula(x); });
 });
 
-const Comparison onArray("Expression on an array", 4, OnAMillionValues(HVFunction1D(expression)),
+const Comparison onArray("expression: on an array", 4, OnAMillionValues(HVFunction1D(expression)),
                          compiled);
 
 const Comparison
-    valueByValue("Expression value by value", 4, OnAMillionValues([](const HVDoubleArray &values) {
+    valueByValue("expression: value by value", 4, OnAMillionValues([](const HVDoubleArray &values) {
                      return MapEntries(values, [](double x) { return expression.Evaluate(&x); });
                  }),
                  compiled);

@@ -64,7 +64,7 @@ void SortEndPoints(const HVDoubleArray &data)
 
 Comparison AgainstSorting(const std::string &shape, Segments (*make)(int), int count)
 {
-    return {"LoopForm, " + shape + " of " + std::to_string(count) + " segments", kLimit,
+    return {"paths: LoopForm, " + shape + " of " + std::to_string(count) + " segments", kLimit,
             [=](benchmark::State &state) {
                 const HVPath2D path = Shuffled(make(count));
                 for (auto _ : state)

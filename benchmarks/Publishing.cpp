@@ -2,12 +2,10 @@
 #include <ZEDozeva/DataFile/HVLiveUpdateStorage.h>
 
 #include "Comparison.h"
+#include "Plain.h"
 
-#include <cstdlib>
 #include <cstring>
 #include <future>
-
-#include <sys/mman.h>
 
 using namespace HVDetail;
 
@@ -20,16 +18,6 @@ HVFloatArray LargeArray()
 {
     HVMutableFloatArray array(kBytes / sizeof(float));
     return array = 1;
-}
-
-/// The fastest fresh memory that plain code can have.
-std::unique_ptr<char, decltype(&std::free)> NewBuffer()
-{
-    void *block = std::aligned_alloc(2 << 20, kBytes);
-#ifdef MADV_HUGEPAGE
-    madvise(block, kBytes, MADV_HUGEPAGE);
-#endif
-    return {static_cast<char *>(block), std::free};
 }
 
 void TransferContainer(benchmark::State &state)
@@ -53,7 +41,7 @@ void SendAndReceive(benchmark::State &state)
     for (auto _ : state) {
         const auto sending = std::async(
             std::launch::async, [&] { send(ends.first.Descriptor(), array.Pointer(), kBytes, 0); });
-        recv(ends.second.Descriptor(), NewBuffer().get(), kBytes, MSG_WAITALL);
+        recv(ends.second.Descriptor(), LargeBuffer<char>(kBytes).get(), kBytes, MSG_WAITALL);
     }
 }
 
@@ -75,6 +63,10 @@ Comparison::Body Synchronize(bool withStalledHost)
         live.Synchronize();
         if (withStalledHost)
             StallOn(host);
+        // Memory that a virtual machine touches for the first time can cost twenty copies. Two
+        // rounds bring in every buffer that the later ones take turns with.
+        live.Synchronize();
+        live.Synchronize();
         for (auto _ : state)
             live.Synchronize();
         if (ContainerContent received; withStalledHost)
@@ -86,14 +78,14 @@ void CopyIntoNewBuffer(benchmark::State &state)
 {
     const HVFloatArray array = LargeArray();
     for (auto _ : state) {
-        const auto buffer = NewBuffer();
+        const auto buffer = LargeBuffer<char>(kBytes);
         benchmark::DoNotOptimize(std::memcpy(buffer.get(), array.Pointer(), kBytes));
     }
 }
 
-const Comparison kTransfer("Transfer 128 MB over a socket", 1.5, TransferContainer, SendAndReceive);
-const Comparison kAlone("Synchronize 128 MB", 2, Synchronize(false), CopyIntoNewBuffer);
-const Comparison kStalled("Synchronize 128 MB, host stalled", 2, Synchronize(true),
+const Comparison kTransfer("host: transfer 128 MB", 1.5, TransferContainer, SendAndReceive);
+const Comparison kAlone("host: synchronize 128 MB", 2, Synchronize(false), CopyIntoNewBuffer);
+const Comparison kStalled("host: synchronize 128 MB, stalled", 2, Synchronize(true),
                           CopyIntoNewBuffer);
 
 } // namespace

@@ -50,7 +50,7 @@ void SortOfSides(benchmark::State &state)
     }
 }
 
-const Comparison neighbourTable("Neighbour table of a million triangles", 1.5, NeighbourTable,
+const Comparison neighbourTable("triangles: neighbour table of a million", 1.5, NeighbourTable,
                                 SortOfSides);
 
 } // namespace
