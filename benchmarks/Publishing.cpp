@@ -63,7 +63,7 @@ Comparison::Body Synchronize(bool withStalledHost)
         live.Synchronize();
         if (withStalledHost)
             StallOn(host);
-        // Memory that a virtual machine touches for the first time can cost twenty copies. Two
+        // Memory that a virtual machine touches for the first time can cost ten copies. Two
         // rounds bring in every buffer that the later ones take turns with.
         live.Synchronize();
         live.Synchronize();
