@@ -8,7 +8,7 @@
 #include <initializer_list>
 
 class HVIndex;
-template <class T>
+template <class T, bool isWritable = true>
 class HVArrayRegion;
 template <class T>
 class HVMutableArray;
@@ -60,9 +60,9 @@ public:
     T operator()(int i, int j, int k) const { return EntryOr(spare, i, j, k); }
 
     /// Regions to read from; see HVArrayRegion.h.
-    const HVArrayRegion<T> operator()(const HVIndex &I) const;
-    const HVArrayRegion<T> operator()(const HVIndex &I, const HVIndex &J) const;
-    const HVArrayRegion<T> operator()(const HVIndex &I, const HVIndex &J, const HVIndex &K) const;
+    HVArrayRegion<T, false> operator()(const HVIndex &I) const;
+    HVArrayRegion<T, false> operator()(const HVIndex &I, const HVIndex &J) const;
+    HVArrayRegion<T, false> operator()(const HVIndex &I, const HVIndex &J, const HVIndex &K) const;
 
     HVMutableArray<T> Copy() const
     {

@@ -57,8 +57,9 @@ private:
 /// one is expected.
 ///
 /// A region does not keep its array alive. If an index does not fit, that is reported once and the
-/// region selects nothing. A read-only handle gives a const region, which cannot be assigned to.
-template <class T>
+/// region selects nothing. A read-only handle gives a region that cannot be assigned to, not even
+/// through a copy.
+template <class T, bool isWritable>
 class HVArrayRegion {
 public:
     using Element = T;
@@ -69,7 +70,7 @@ public:
     {}
     HVArrayRegion(const HVArrayRegion &) = default;
 
-    HVArrayRegion &operator=(T value)
+    HVArrayRegion &operator=(T value) requires isWritable
     {
         selection.ForEachRun(*storage, [&](int offset, int count) {
             std::fill_n(storage->Data() + offset, count, value);
@@ -79,7 +80,7 @@ public:
 
     /// `source` has the shape of the region, or with one index its length; anything else is
     /// reported and changes nothing. It may be the region's own array.
-    HVArrayRegion &operator=(const HVArray<T> &source)
+    HVArrayRegion &operator=(const HVArray<T> &source) requires isWritable
     {
         if (selection.Rank() == 0)
             return *this;
@@ -94,7 +95,7 @@ public:
     }
 
     // NOLINTNEXTLINE(bugprone-unhandled-self-assignment): the source is copied out first
-    HVArrayRegion &operator=(const HVArrayRegion &source)
+    HVArrayRegion &operator=(const HVArrayRegion &source) requires isWritable
     {
         return *this = source.ConvertToArray();
     }
@@ -127,20 +128,20 @@ private:
 };
 
 template <class T>
-const HVArrayRegion<T> HVArray<T>::operator()(const HVIndex &I) const
+HVArrayRegion<T, false> HVArray<T>::operator()(const HVIndex &I) const
 {
     return {storage.get(), I};
 }
 
 template <class T>
-const HVArrayRegion<T> HVArray<T>::operator()(const HVIndex &I, const HVIndex &J) const
+HVArrayRegion<T, false> HVArray<T>::operator()(const HVIndex &I, const HVIndex &J) const
 {
     return {storage.get(), I, J};
 }
 
 template <class T>
-const HVArrayRegion<T> HVArray<T>::operator()(const HVIndex &I, const HVIndex &J,
-                                              const HVIndex &K) const
+HVArrayRegion<T, false> HVArray<T>::operator()(const HVIndex &I, const HVIndex &J,
+                                               const HVIndex &K) const
 {
     return {storage.get(), I, J, K};
 }

@@ -15,7 +15,15 @@ concept RegionIsAssignable = requires(Array &array)
 {
     array(kAll) = 0;
 };
-static_assert(RegionIsAssignable<HVMutableIntArray> && !RegionIsAssignable<HVIntArray>);
+template <class Array>
+concept RegionCopyIsAssignable =
+    requires(std::remove_cvref_t<decltype(std::declval<Array &>()(kAll))> copy)
+{
+    copy = 0;
+};
+// A read-only handle's region can be assigned to neither as it comes nor as a copy.
+static_assert(RegionIsAssignable<HVMutableIntArray> && RegionCopyIsAssignable<HVMutableIntArray>);
+static_assert(!RegionIsAssignable<HVIntArray> && !RegionCopyIsAssignable<HVIntArray>);
 
 HVIntArray PositionsIn(int length, HVIndex index)
 {
