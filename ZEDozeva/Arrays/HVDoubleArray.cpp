@@ -1,22 +1,6 @@
 #include <ZEDozeva/Arrays/HVDoubleArray.h>
 
-#include <cmath>
 #include <vector>
-
-namespace {
-
-struct HVArraySortingPair {
-    double value;
-    int index;
-
-    /// NaN comes behind every number; a bare `<` would not be an order to sort by.
-    bool operator<(const HVArraySortingPair &other) const
-    {
-        return value < other.value || (!std::isnan(value) && std::isnan(other.value));
-    }
-};
-
-} // namespace
 
 HVMutableIntArray SortedOrder(const HVDoubleArray &values)
 {

@@ -83,6 +83,8 @@ TEST(ArrayValues, SearchingAndSortingCopeWithNaN)
     const HVDoubleArray a = Matrix<double>({{3, kNaN}, {-0.0, 2}});
     EXPECT_EQ(Sort(a), Vector<double>({-0.0, 2, 3, kNaN}));
     EXPECT_EQ(SortedOrder(a), Vector<int>({2, 3, 0, 1}));
+    const HVArraySortingPair number{-1, 0}, nan{kNaN, 1};
+    EXPECT_TRUE(number < nan && !(nan < number) && !(nan < nan));
     EXPECT_EQ(std::pair(Minimum(a), Maximum(a)), std::pair(0.0, 3.0));
     EXPECT_EQ(Minimum(HVFloatArray()), kInfinity);
     EXPECT_EQ(std::pair(a.Find(0), a.Find(kNaN)), std::pair(2, -1));
