@@ -56,6 +56,8 @@ Mesh OnSavedGrid(const HVDataStorage &storage, const std::string &name, const HV
         return Mesh(unmasked, values);
 
     const Grid grid = ApplyMask(unmasked, ReadAs<HVMask>(storage, name + "_dom"));
+    if (!grid.MaskDefined())
+        return Mesh(grid, values); // the grid has reported the mask that it refused
     const HVMask &mask = grid.Mask();
     return Mesh(grid, ListsMaskValues(mask, values) ? ExpandMaskValues(mask, values) : values);
 }

@@ -112,6 +112,11 @@ TEST(Mesh2D, ReadExpandsMaskValuesOfAnyShapeAndRefusesThreeDimensions)
     Write(storage, "v", Counting<double>(1, 1, 3));
     EXPECT_EQ(ReportsOf([&] { EXPECT_EQ(read(), HVMesh2D()); }),
               Lines{"Read(HVMesh2D): Can not read a three dimensional array."});
+
+    Write(storage, "v", Expanded());
+    Write(storage, "v_dom", HVMask(4, 2, 2));
+    EXPECT_EQ(ReportsOf([&] { EXPECT_EQ(read(), HVMesh2D(HVMesh2DGrid(4, 2), Expanded())); }),
+              Lines{"HVMeshGrid(origin,dx,dy,mask): Passing in a 3D Mask."});
 }
 
 TEST(MutableMesh2D, WritesReachEveryoneWhoSharesTheValues)
