@@ -8,7 +8,8 @@
 /// mask that selects some of them.
 ///
 /// If one size is 0, so are the others; such a grid only says where values will lie. A negative
-/// size or a step that is not positive is reported and gives the default grid.
+/// size, or a step that is negative or 0, is reported and gives the default grid; a NaN step is
+/// taken as it is.
 class HVMesh3DGrid {
 public:
     static constexpr int kRank = 3;

@@ -91,6 +91,8 @@ TEST(Mesh3DGrid, SavesItsSizeAndMaskOnlyIfItHasThem)
     Recorder storage;
     Write(storage, "v", Masked());
     EXPECT_EQ(storage.ReadDoubleArray("v"), Vector<double>({1, 2, 3, 0.5, 1, 2}));
+    Write(storage, "v_size", Vector<int>({4, 4, 4}));
+    EXPECT_EQ(ReadAs<HVMesh3DGrid>(storage, "v"), Masked()) << "the mask decides the sizes";
     Write(storage, "v_size", Vector<int>({2, 3}));
     EXPECT_EQ(ReportsOf([&] { EXPECT_TRUE(ReadAs<HVMesh3DGrid>(storage, "v").IsEmpty()); }),
               Lines{"ReadFromArray(HVMesh3DGrid): Incorrect size array."});
