@@ -78,6 +78,79 @@ TEST(Random, ASeedRepeatsEveryDistribution)
     }
 }
 
+/// A draw, and the same draw put together from the uniform numbers and the parts it is made of.
+struct Composition {
+    std::function<double(HVRandom &)> draw;
+    std::function<double(HVRandom &)> parts;
+};
+
+double ProductOfOpen(HVRandom &r, int count)
+{
+    double product = 1;
+    for (int i = 0; i < count; ++i)
+        product *= r.UniformOpen();
+    return product;
+}
+
+int SuccessesBelow(HVRandom &r, double p, int trials)
+{
+    int successes = 0;
+    for (int i = 0; i < trials; ++i)
+        successes += p > r.UniformClosed();
+    return successes;
+}
+
+TEST(Random, EachDrawConsumesItsUniformNumbersInItsOwnOrder)
+{
+    const Composition cases[] = {
+        {[](HVRandom &r) { return r.Gamma(3, 2); },
+         [](HVRandom &r) { return -2 * std::log(ProductOfOpen(r, 3)); }},
+        {[](HVRandom &r) { return r.Gamma(0.5, 1); },
+         [](HVRandom &r) { return r.GammaFraction(0.5); }},
+        {[](HVRandom &r) { return r.Gamma(2.5, 3); },
+         [](HVRandom &r) {
+             const double whole = -std::log(ProductOfOpen(r, 2));
+             return (whole + r.GammaFraction(0.5)) * 3;
+         }},
+        {[](HVRandom &r) { return r.Gamma(12, 1); }, [](HVRandom &r) { return r.GammaLarge(12); }},
+        {[](HVRandom &r) { return r.GammaInteger(0); }, [](HVRandom &) { return 0.0; }},
+        {[](HVRandom &r) { return r.Beta(2, 0.5); },
+         [](HVRandom &r) {
+             const double x = r.Gamma(2, 1);
+             return x / (x + r.Gamma(0.5, 1));
+         }},
+        {[](HVRandom &r) { return r.Binomial(0.3, 10); },
+         [](HVRandom &r) { return SuccessesBelow(r, 0.3, 10); }},
+        {[](HVRandom &r) { return r.Binomial(0.3, 0); }, [](HVRandom &) { return 0.0; }},
+        {[](HVRandom &r) { return r.Binomial(0.3, 11); },
+         [](HVRandom &r) {
+             const double median = r.Beta(6, 6);
+             return median >= 0.3 ? SuccessesBelow(r, 0.3 / median, 5)
+                                  : 6 + SuccessesBelow(r, (0.3 - median) / (1 - median), 5);
+         }},
+        {[](HVRandom &r) { return r.Poisson(2); },
+         [](HVRandom &r) {
+             int count = 0;
+             for (double product = 1; (product *= r.UniformClosed()) > std::exp(-2);)
+                 ++count;
+             return count;
+         }},
+        {[](HVRandom &r) { return r.Weibull(3, 2); },
+         [](HVRandom &r) { return 3 * std::pow(-std::log(r.UniformOpen()), 0.5); }},
+        {[](HVRandom &r) { return r.Pareto(4, 2); },
+         [](HVRandom &r) { return 2 * std::pow(r.UniformOpen(), -0.25); }},
+    };
+    for (const Composition &composition : cases) {
+        SCOPED_TRACE(&composition - cases);
+        for (const unsigned long seed : {1ul, 5489ul}) {
+            HVRandom drawn(seed), composed(seed);
+            for (int i = 0; i < 20; ++i)
+                ASSERT_EQ(composition.draw(drawn), composition.parts(composed)) << "draw " << i;
+            ExpectSameSequence(drawn, composed);
+        }
+    }
+}
+
 TEST(Random, DistributionsHaveTheirMeanAndVariance)
 {
     const int count = 100000;
