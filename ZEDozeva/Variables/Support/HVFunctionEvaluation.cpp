@@ -1,6 +1,7 @@
 #include <ZEDozeva/Variables/Support/HVFunction.h>
 #include <ZEDozeva/Variables/Support/HVFunctionProgram.h>
 
+#include <algorithm>
 #include <cmath>
 #include <mutex>
 
@@ -36,6 +37,80 @@ void CombineEach(const FunctionProgram::Step &step, double *values)
             values[i] = -(values[i] - *other); // equal values give -0, which `angle` can tell
         else
             values[i] = Combined(step.arithmetic, *other, values[i]);
+    }
+}
+
+/// Values that a program of single values takes side by side, one dispatch of a step serving all.
+constexpr int kLanes = 128;
+
+/// Beyond this, the slots of all lanes would take more memory than the lanes save time.
+constexpr int kMostLaneSlots = 512;
+
+/// True if every step takes and gives single values, of the one unknown at most.
+bool WorksLaneByLane(const FunctionProgram &program)
+{
+    if (program.slotCount > kMostLaneSlots)
+        return false;
+    return std::ranges::all_of(program.steps, [](const FunctionProgram::Step &step) {
+        switch (step.action) {
+        case Action::Argument:
+            return step.index == 0;
+        case Action::Number:
+        case Action::Sum:
+        case Action::Difference:
+        case Action::Product:
+        case Action::Quotient:
+        case Action::Power:
+        case Action::OfValue:
+            return true;
+        default:
+            return false;
+        }
+    });
+}
+
+/// Runs a program that works lane by lane at `count` values of the unknown. Slot s of lane l is
+/// `slots[s * kLanes + l]`, so each step is a plain loop over its lanes, with the same operations
+/// in the same order as `Run`.
+void RunLanes(const FunctionProgram &program, const double *x, int count, double *slots)
+{
+    for (const FunctionProgram::Step &step : program.steps) {
+        double *const v = slots + static_cast<std::ptrdiff_t>(step.at) * kLanes;
+        const double *const w = v + kLanes;
+        switch (step.action) {
+        case Action::Number:
+            std::fill_n(v, count, step.number);
+            break;
+        case Action::Argument:
+            std::copy_n(x, count, v);
+            break;
+        case Action::Sum:
+            for (int l = 0; l < count; ++l)
+                v[l] += w[l];
+            break;
+        case Action::Difference:
+            for (int l = 0; l < count; ++l)
+                v[l] -= w[l];
+            break;
+        case Action::Product:
+            for (int l = 0; l < count; ++l)
+                v[l] *= w[l];
+            break;
+        case Action::Quotient:
+            for (int l = 0; l < count; ++l)
+                v[l] /= w[l];
+            break;
+        case Action::Power:
+            for (int l = 0; l < count; ++l)
+                v[l] = std::pow(w[l], v[l]);
+            break;
+        case Action::OfValue:
+            for (int l = 0; l < count; ++l)
+                v[l] = step.function->ofValue(v[l]);
+            break;
+        default:
+            break; // excluded by WorksLaneByLane
+        }
     }
 }
 
@@ -127,11 +202,22 @@ double HVFunction::Evaluate(const double *arguments) const
 HVMutableDoubleArray HVFunction::EvaluateEach(const HVDoubleArray &values) const
 {
     const FunctionProgram &program = evaluator->Program(*content);
-    std::vector<double> slots(program.slotCount);
-    return MapEntries(values, [&](double x) {
-        program.Run(&x, slots.data());
-        return slots[0];
-    });
+    if (!WorksLaneByLane(program)) {
+        std::vector<double> slots(program.slotCount);
+        return MapEntries(values, [&](double x) {
+            program.Run(&x, slots.data());
+            return slots[0];
+        });
+    }
+
+    HVMutableDoubleArray results(values.m(), values.n(), values.o());
+    std::vector<double> slots(static_cast<std::size_t>(program.slotCount) * kLanes);
+    for (int first = 0; first < results.Length(); first += kLanes) {
+        const int count = std::min(kLanes, results.Length() - first);
+        RunLanes(program, values.Pointer() + first, count, slots.data());
+        std::copy_n(slots.data(), count, results.Pointer() + first);
+    }
+    return results;
 }
 
 double HVFunctionStorage::Evaluate(const double *arguments) const

@@ -4,6 +4,8 @@
 
 #include "Expressions.h"
 
+#include <cmath>
+
 using namespace Expressions;
 using HVDetail::ReadAs;
 
@@ -60,6 +62,33 @@ TEST(FunctionOf, OneUnknownIsEvaluatedAtEachEntry)
     EXPECT_EQ(std::vector(squares.begin(), squares.end()), (std::vector<double>{0, 1, 4, 9}));
     EXPECT_EQ(HVFunction1D()(Counting<double>(1, 2)), Matrix<double>({{0}, {0}}));
     EXPECT_TRUE(square(HVDoubleArray()).IsEmpty());
+}
+
+TEST(FunctionOf, AnArrayGivesWhatEachValueGivesAlone)
+{
+    // Values run in blocks, with a short one at the end; bad values and reports behave as alone.
+    HVMutableDoubleArray values(300);
+    for (int i = 0; i < values.Length(); ++i)
+        values(i) = (i - 150) * 0.125;
+    values(7) = NAN;
+    values(200) = INFINITY;
+    const HVFunction withReport = x + abs(List({1, 2}));
+    for (const HVFunction &f : {(sin(x) * x - 2 / (1 + x * x)).power(x), 3 - x, withReport}) {
+        SCOPED_TRACE(f.StringVersion());
+        HVDoubleArray results;
+        const Lines together = ReportsOf([&] { results = HVFunction1D(f)(values); });
+        ASSERT_EQ(results.Length(), values.Length());
+        const Lines alone = ReportsOf([&] {
+            for (int i = 0; i < values.Length(); ++i) {
+                const double value = values(i);
+                const double expected = f.Evaluate(&value);
+                EXPECT_TRUE(results(i) == expected ||
+                            (std::isnan(results(i)) && std::isnan(expected)))
+                    << "at " << value;
+            }
+        });
+        EXPECT_EQ(together, alone);
+    }
 }
 
 TEST(FunctionOf, IsSavedAsItsExpression)
