@@ -2,13 +2,27 @@
 
 #include <iostream>
 #include <mutex>
+#include <thread>
 
 namespace {
+
+/// The thread that runs the library's start-up, which is the program's main thread. Only it touches
+/// the list outside the lock, so the reports of other threads wait beside it.
+const std::thread::id owner = std::this_thread::get_id();
 
 struct ErrorLog {
     std::ios_base::Init streams; // a report may come before the standard streams are set up
     std::mutex mutex;
     std::vector<std::string> lines;
+    std::vector<std::string> pending; ///< reported by other threads, oldest first
+
+    /// Inside the lock.
+    void TakePending()
+    {
+        lines.insert(lines.end(), std::make_move_iterator(pending.begin()),
+                     std::make_move_iterator(pending.end()));
+        pending.clear();
+    }
 };
 
 /// Never destroyed: series and the publishing thread still report while the process exits.
@@ -43,8 +57,13 @@ void HVErrorMessage(const std::string &line)
 {
     ErrorLog &log = Log();
     const std::scoped_lock lock(log.mutex);
-    log.lines.push_back(line);
-    std::cerr << log.lines.back() + '\n' << std::flush;
+    if (std::this_thread::get_id() == owner) {
+        log.TakePending();
+        log.lines.push_back(line);
+    } else {
+        log.pending.push_back(line);
+    }
+    std::cerr << line + '\n' << std::flush;
 }
 
 void HVWarningMessage(const std::string &location, const std::string &message)
@@ -69,7 +88,10 @@ void HVErrorOutOfRange(const std::string &name, int i, int j, int k, int m, int 
 
 const std::vector<std::string> &HVErrorList()
 {
-    return Log().lines;
+    ErrorLog &log = Log();
+    const std::scoped_lock lock(log.mutex);
+    log.TakePending();
+    return log.lines;
 }
 
 bool HVDetail::Fail(const std::string &location, const std::string &message)
@@ -82,5 +104,7 @@ std::vector<std::string> HVDetail::CopyOfErrorList()
 {
     ErrorLog &log = Log();
     const std::scoped_lock lock(log.mutex);
-    return log.lines;
+    std::vector<std::string> lines = log.lines;
+    lines.insert(lines.end(), log.pending.begin(), log.pending.end());
+    return lines;
 }

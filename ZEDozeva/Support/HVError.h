@@ -22,8 +22,8 @@ void HVErrorOutOfRange(const std::string &name, int i, int m);
 void HVErrorOutOfRange(const std::string &name, int i, int j, int m, int n);
 void HVErrorOutOfRange(const std::string &name, int i, int j, int k, int m, int n, int o);
 
-/// Every line reported so far, oldest first. This is the list itself, so do not read it while
-/// another thread may report.
+/// Every line reported so far, oldest first. This is the list itself, for the program's main thread
+/// alone, which may read it at any time: other threads' reports join it when it is next asked for.
 const std::vector<std::string> &HVErrorList();
 
 namespace HVDetail {
@@ -31,7 +31,7 @@ namespace HVDetail {
 /// Reports, and gives false.
 bool Fail(const std::string &location, const std::string &message);
 
-/// The list as it is at one moment, whatever other threads do.
+/// The list as it is at one moment, for any thread, whatever other threads do.
 std::vector<std::string> CopyOfErrorList();
 
 } // namespace HVDetail

@@ -8,6 +8,7 @@
 #include "ScriptedPeer.h"
 
 #include <csignal>
+#include <thread>
 
 #include <pthread.h>
 #include <sys/wait.h>
@@ -274,6 +275,36 @@ TEST_F(Live, AWrongPasswordLearnsNothing)
     EXPECT_EQ(ReportsOf([&] { stranger.Send(kWire.Text("Secret")), stranger.ExpectEnd(); }),
               Lines{"HVDataContainer::WaitForClient: Invalid Password"});
     Connect().Update("", {});
+}
+
+TEST_F(Live, TheProgramReadsTheErrorListWhileTheThreadReports)
+{
+    constexpr int kStrangers = 100;
+    const std::string invalid = "HVDataContainer::WaitForClient: Invalid Password";
+    Publish(true);
+    std::atomic<int> refused = 0;
+    const Lines reports = ReportsOf([&] {
+        const auto start = static_cast<std::ptrdiff_t>(HVErrorList().size());
+        const std::jthread strangers([&] {
+            for (int i = 0; i < kStrangers; ++i) {
+                const ScriptedPeer stranger(port.Number());
+                stranger.Send(kWire.Text("Secret"));
+                stranger.Expect(kWire.Text("Welcome"));
+                stranger.ExpectEnd(); // after the report
+                ++refused;
+            }
+        });
+        bool missed = false;
+        WaitUntil([&] {
+            const int before = refused;
+            const std::vector<std::string> &list = HVErrorList();
+            const auto seen = std::count(list.begin() + start, list.end(), invalid);
+            missed = missed || seen < before;
+            return seen == kStrangers;
+        });
+        EXPECT_FALSE(missed) << "a report made before a read was not in the list";
+    });
+    EXPECT_EQ(reports, Lines(kStrangers, invalid));
 }
 
 TEST_F(Live, TheEndOfAForkedChildLeavesTheParentPublishing)

@@ -25,6 +25,21 @@ TEST(Error, AReportGoesToTheListAndTheErrorStream)
     EXPECT_EQ(HVErrorList().back(), reports.back());
 }
 
+TEST(Error, ReportsOfOtherThreadsJoinTheListInTheOrderMade)
+{
+    const auto elsewhere = [](const char *line) { std::jthread([=] { HVErrorMessage(line); }); };
+    const Lines lines{"first", "second", "third"};
+    const Lines reports = ReportsOf([&] {
+        PrintedBy([&] {
+            elsewhere("first");
+            HVErrorMessage("second");
+            elsewhere("third");
+        });
+        EXPECT_EQ(Lines(HVErrorList().end() - 3, HVErrorList().end()), lines);
+    });
+    EXPECT_EQ(reports, lines);
+}
+
 TEST(ErrorDeathTest, ReportsAreTakenWhileTheProcessExits)
 {
     const auto reportAtExit = [] {
