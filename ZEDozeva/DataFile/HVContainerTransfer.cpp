@@ -43,7 +43,7 @@ class EntryReader {
 public:
     explicit EntryReader(const ByteSource &source) : source(source) {}
 
-    /// `sentCount` is not 0, and still in the sender's byte order.
+    /// `sentCount` is above 0 in this machine's byte order, which may not be the sender's.
     bool ReadAll(int sentCount, ContainerContent &content)
     {
         int sentLength = 0;
@@ -158,7 +158,7 @@ bool ReadTransfer(const ByteSource &source, ContainerContent &content)
     if (*magic != kMagic)
         return Fail(kReading, "Invalid response from server.");
     const std::optional<int> count = ReadWireInteger(source);
-    return count && (*count == 0 || EntryReader(source).ReadAll(*count, content));
+    return count && (*count <= 0 || EntryReader(source).ReadAll(*count, content));
 }
 
 } // namespace HVDetail

@@ -18,6 +18,7 @@ namespace HVDetail {
 bool WriteTransfer(const ByteSink &sink, const ContainerContent &content);
 
 /// Adds the entries of one transfer in either byte order, and takes no byte that follows it. A
+/// count that is negative in this machine's byte order gives an empty transfer, which ends there. A
 /// transfer that is malformed or cut short gives false and keeps the entries that were complete. It
 /// is reported, unless the source ended before the count.
 bool ReadTransfer(const ByteSource &source, ContainerContent &content);

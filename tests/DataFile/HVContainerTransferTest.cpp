@@ -109,8 +109,8 @@ TEST(ContainerTransfer, CarriesEveryTypeAndReadsBothByteOrders)
 
 TEST(ContainerTransfer, TellsTheByteOrderOfDoubtfulCounts)
 {
-    const std::pair<int, int> countsAndFirstNameLengths[] = {
-        {128, 1}, {200, 1}, {256, 1}, {256, 256}, {1, 65536}, {65536, 1}, {65792, 1}};
+    const std::pair<int, int> countsAndFirstNameLengths[] = {{127, 1},   {256, 1},   {256, 256},
+                                                             {1, 65536}, {65536, 1}, {65792, 1}};
     for (const Wire wire : {Wire{false}, Wire{true}}) {
         for (const auto &[count, length] : countsAndFirstNameLengths) {
             std::string bytes = wire.Start(count) + wire.String(std::string(length, 'a'), "x");
@@ -166,10 +166,9 @@ TEST(ContainerTransfer, MalformedEntriesAreReportedAndEndIt)
     ContainerContent read;
     EXPECT_EQ(ReportsOf([&] {
                   EXPECT_FALSE(Decode("HVDataContainerStop!" + kWire.Int(0), read));
-                  EXPECT_FALSE(Decode(kWire.Start(-1) + kWire.String("a", ""), read));
                   EXPECT_FALSE(Decode(TransferOf({kWire.String("", "")}), read));
               }),
-              (Lines{kReading + "Invalid response from server.", invalid, invalid}));
+              (Lines{kReading + "Invalid response from server.", invalid}));
 }
 
 TEST(ContainerTransfer, LeavesOutTheEntryWithoutAName)

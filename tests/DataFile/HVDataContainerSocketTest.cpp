@@ -72,6 +72,22 @@ TEST_F(ContainerSocket, TransfersGoOnThroughSignalsAndLeaveWhatFollowsThem)
     EXPECT_FALSE(server.ReadFromSocket());
 }
 
+TEST_F(ContainerSocket, ANegativeCountEndsATransferWithoutTakingAnotherByte)
+{
+    ASSERT_TRUE(server.RegisterSocket("socket"));
+    const ScriptedPeer peer("socket");
+    ASSERT_TRUE(server.WaitForClient());
+    // A count of 128 from a sender of the other byte order is negative in this one.
+    for (const std::string &start : {kWire.Start(-1), Wire{true}.Start(128)}) {
+        peer.Send(start + kWire.Start(1) + kWire.String("a", "x"));
+        EXPECT_TRUE(server.ReadFromSocket());
+        EXPECT_EQ(server.AllVariableNames().Length(), 0);
+        EXPECT_TRUE(server.ReadFromSocket());
+        EXPECT_EQ(server.ReadString("a"), "x");
+        server.RemoveAllEntries();
+    }
+}
+
 TEST_F(ContainerSocket, APeerThatHasGoneIsAFailedWriteAndIsGivenUp)
 {
     ConnectBoth();
