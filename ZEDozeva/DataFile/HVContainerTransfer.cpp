@@ -125,11 +125,9 @@ private:
 
 } // namespace
 
-bool WriteTransfer(const ByteSink &sink, const ContainerContent &content)
+std::optional<std::string> WriteTransfer(const ByteSink &sink, const ContainerContent &content)
 {
-    const auto send = [&](const auto &bytes, const char *failure) {
-        return sink(std::as_bytes(std::span(bytes))) || Fail(kWriting, failure);
-    };
+    const auto send = [&](const auto &bytes) { return sink(std::as_bytes(std::span(bytes))); };
 
     std::vector<const ContainerContent::value_type *> variables;
     for (const auto &variable : content) {
@@ -140,14 +138,17 @@ bool WriteTransfer(const ByteSink &sink, const ContainerContent &content)
     }
 
     const int count = static_cast<int>(variables.size());
-    if (!send(std::string(kMagic) + WireInteger(count), "Socket failed (0)"))
-        return false;
-    return std::ranges::all_of(variables, [&](const auto *variable) {
+    if (!send(std::string(kMagic) + WireInteger(count)))
+        return "Socket failed (0)";
+    for (const auto *variable : variables) {
         const auto &[name, entry] = *variable;
+        if (!send(HeaderOf(name, entry)))
+            return "Socket failed (7)";
         const std::optional<AnyArray> array = entry.Array();
-        return send(HeaderOf(name, entry), "Socket failed (7)") &&
-               (!array || send(array->Bytes(), "Socket failed (8)"));
-    });
+        if (array && !send(array->Bytes()))
+            return "Socket failed (8)";
+    }
+    return std::nullopt;
 }
 
 bool ReadTransfer(const ByteSource &source, ContainerContent &content)

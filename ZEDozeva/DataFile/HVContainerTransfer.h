@@ -3,6 +3,9 @@
 #include <ZEDozeva/DataFile/HVDataContainerEntry.h>
 #include <ZEDozeva/DataFile/HVWire.h>
 
+#include <optional>
+#include <string>
+
 /// \file
 /// The bytes in which a container sends its content. Numbers are in the sender's byte order.
 ///
@@ -13,9 +16,10 @@
 
 namespace HVDetail {
 
-/// Reports and gives false if the sink fails, after which the stream is of no further use. An entry
-/// that no receiver would take, such as one without a name, is reported and left out.
-bool WriteTransfer(const ByteSink &sink, const ContainerContent &content);
+/// Gives what to report if the sink fails ("Socket failed (7)" and the like), after which the
+/// stream is of no further use, and nothing once all is sent. An entry that no receiver would take,
+/// such as one without a name, is reported at once and left out.
+std::optional<std::string> WriteTransfer(const ByteSink &sink, const ContainerContent &content);
 
 /// Adds the entries of one transfer in either byte order, and takes no byte that follows it. A
 /// count that is negative in this machine's byte order gives an empty transfer, which ends there. A

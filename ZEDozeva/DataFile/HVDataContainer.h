@@ -94,7 +94,7 @@ public:
     bool WaitingForClient() const;
     bool CurrentlyReading() const;
     /// Ends the wait, the read or the transfer in which another thread may be, and stops listening
-    /// for good.
+    /// for good. A write that fails because of it is not reported.
     void ForceQuit();
     /// \}
 

@@ -68,8 +68,14 @@ bool HVDataContainer::WriteIntoSocket()
     if (!client)
         return false;
     const std::scoped_lock lock(AccessLock());
-    if (!WriteTransfer([&](auto bytes) { return client->Write(bytes); }, storage->content))
+    const std::optional<std::string> failure =
+        WriteTransfer([&](auto bytes) { return client->Write(bytes); }, storage->content);
+    if (failure) {
+        // Cutting the connection is how `ForceQuit` ends a transfer, which is no failure.
+        if (!storage->endpoint.QuitRequested())
+            HVErrorMessage("HVDataContainer::WriteIntoSocket", *failure);
         ClientFailed();
+    }
     return ClientConnected();
 }
 

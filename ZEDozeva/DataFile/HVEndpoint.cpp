@@ -119,7 +119,7 @@ bool Endpoint::WaitForClient()
 
         clientSocket = std::exchange(applicant, nullptr);
         lock.unlock();
-        if (demanded && !socket->Write(WireInteger(kAccepted)))
+        if (demanded && !socket->Write(WireInteger(kAccepted)) && !QuitRequested())
             HVErrorMessage(kWaiting, "Failed at writing to socket");
         return true;
     }
@@ -174,6 +174,12 @@ void Endpoint::Quit()
     ShutDownAndForget(applicant);
     ShutDownAndForget(clientSocket);
     RemoveSocketFile();
+}
+
+bool Endpoint::QuitRequested() const
+{
+    const std::scoped_lock lock(mutex);
+    return quitRequested;
 }
 
 void Endpoint::RemoveSocketFile()

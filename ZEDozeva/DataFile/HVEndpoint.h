@@ -39,6 +39,8 @@ public:
 
     void DropClient();
     void Quit();
+    /// What fails once `Quit` has cut it short is no failure to report.
+    bool QuitRequested() const;
 
 private:
     bool Listen(const SocketAddress &address, const char *failure, const std::string &path,

@@ -26,8 +26,9 @@ bool Decode(std::string_view bytes, ContainerContent &content)
     return ReadTransfer(source, content) && bytes.empty();
 }
 
-/// The bytes that get through to a sink with room for so many.
-std::string Encode(const ContainerContent &content, std::size_t room = SIZE_MAX)
+/// The bytes that get through to a sink with room for so many, and the failure to report.
+std::pair<std::string, std::optional<std::string>> Sent(const ContainerContent &content,
+                                                        std::size_t room)
 {
     std::string bytes;
     bool full = false;
@@ -38,9 +39,14 @@ std::string Encode(const ContainerContent &content, std::size_t room = SIZE_MAX)
         full = bytes.size() > room;
         return !full;
     };
-    const bool sent = WriteTransfer(sink, content);
-    EXPECT_NE(sent, full);
-    return bytes;
+    std::optional<std::string> failure = WriteTransfer(sink, content);
+    EXPECT_EQ(failure.has_value(), full);
+    return {bytes, failure};
+}
+
+std::string Encode(const ContainerContent &content)
+{
+    return Sent(content, SIZE_MAX).first;
 }
 
 ContainerContent EveryType()
@@ -186,9 +192,8 @@ TEST(ContainerTransfer, StopsAtTheFirstFailedWrite)
     const ContainerContent content{{"a", Entry(Vector<double>({1}))}, {"b", Entry("x")}};
     const std::pair<int, std::string> roomsAndCodes[] = {
         {23, "0"}, {24, "7"}, {52, "8"}, {53, "7"}};
-    for (const auto &row : roomsAndCodes)
-        EXPECT_EQ(ReportsOf([&] { Encode(content, row.first); }),
-                  Lines{kWriting + "Socket failed (" + row.second + ")"});
+    for (const auto &[room, code] : roomsAndCodes)
+        EXPECT_EQ(Sent(content, room).second, "Socket failed (" + code + ")");
 }
 
 } // namespace

@@ -248,6 +248,22 @@ TEST_P(LiveOnEitherSocket, TheProgramRunsOnWhileTheHostIsSilentOrStalled)
     next.Update(Command("Remove", {"many"}), {});
 }
 
+TEST_P(LiveOnEitherSocket, ATransferThatTheTeardownCutsIsNoFailure)
+{
+    data.Save(ManyNumbers(), "many");
+    live.Synchronize();
+    Host host = Connect();
+    host.Stall();
+    live.Synchronize();
+    EXPECT_EQ(ReportsOf([&] { host.Close(), WaitForNoHost(); }),
+              (Lines{"HVDataContainer::WriteIntoSocket: Socket failed (8)", kNoticeFailed}));
+
+    const Host next = Connect();
+    next.Stall();
+    EXPECT_EQ(ReportsOf([&] { live.Stop(); }), Lines{});
+    EXPECT_FALSE(live.CurrentlyConnected());
+}
+
 // Over TCP the first write to a host that has gone still succeeds.
 TEST_F(Live, AHostThatLeavesBetweenUpdatesIsFoundByTheNext)
 {
