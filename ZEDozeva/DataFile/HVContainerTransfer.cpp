@@ -1,5 +1,6 @@
 #include <ZEDozeva/DataFile/HVContainerTransfer.h>
 #include <ZEDozeva/DataFile/HVEndianSwap.h>
+#include <ZEDozeva/Support/HVAllocation.h>
 #include <ZEDozeva/Support/HVPrint.h>
 
 #include <string_view>
@@ -145,7 +146,9 @@ bool WriteTransfer(const ByteSink &sink, const ContainerContent &content)
     return std::ranges::all_of(variables, [&](const auto *variable) {
         const auto &[name, entry] = *variable;
         const std::optional<AnyArray> array = entry.Array();
-        return send(HeaderOf(name, entry), "Socket failed (7)") &&
+        std::string header;
+        return Allocating(kWriting, [&] { header = HeaderOf(name, entry); }) &&
+               send(header, "Socket failed (7)") &&
                (!array || send(array->Bytes(), "Socket failed (8)"));
     });
 }

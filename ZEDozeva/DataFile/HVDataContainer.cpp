@@ -1,6 +1,7 @@
 #include <ZEDozeva/DataFile/HVDataContainer.h>
 #include <ZEDozeva/DataFile/HVDataContainerStorage.h>
 #include <ZEDozeva/DataFile/HVListing.h>
+#include <ZEDozeva/Support/HVAllocation.h>
 #include <ZEDozeva/Support/HVPrint.h>
 
 using namespace HVDetail;
@@ -188,7 +189,7 @@ std::string HVDataContainer::ReadStringInsideLock(const std::string &name) const
                        "The variable " + Quoted(name) + " has to be a string.");
         return {};
     }
-    return entry->text;
+    return TextOf(entry->text, "HVDataContainer::ReadString(name)");
 }
 
 HVDoubleArray HVDataContainer::ReadDoubleArrayInsideLock(const std::string &name) const
