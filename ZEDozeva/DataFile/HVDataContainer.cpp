@@ -92,7 +92,9 @@ bool HVDataContainer::SavedAsString(const std::string &name) const
 
 void HVDataContainer::Save(const std::string &text, const std::string &name)
 {
-    Store(HVDataContainerEntry(text), name);
+    std::string kept;
+    if (Allocating("HVDataContainer::Save", [&] { kept = text; }))
+        Store(HVDataContainerEntry(std::move(kept)), name);
 }
 
 void HVDataContainer::SaveArray(const AnyArray &array, const std::string &name)
