@@ -2,6 +2,7 @@
 
 #include <ZEDozeva/Arrays/HVDoubleArray.h>
 #include <ZEDozeva/DataFile/HVContainerTransfer.h>
+#include <ZEDozeva/DataFile/HVDataContainer.h>
 #include <ZEDozeva/DataFile/HVDataFile.h>
 #include <ZEDozeva/DataFile/HVMatlabDataFile.h>
 #include <ZEDozeva/DataFile/HVWire.h>
@@ -79,6 +80,15 @@ const ShortMemoryCase kCases[] = {
     {"a MATLAB file's long text", 96 * kMegabyte,
      std::string("dataFile.ReadString(name)") + kNoMemory,
      LongTextRead<HVMatlabDataFile>("long.mat")},
+    {"a container's copy of a long text", 32 * kMegabyte,
+     std::string("HVDataContainer::Save") + kNoMemory,
+     [] {
+         return [text = std::string(64 * kMegabyte, 'x')] {
+             HVDataContainer container;
+             container.Save(text, "s");
+             return !container.Contains("s");
+         };
+     }},
     {"a transfer that claims a huge array", 64 * kMegabyte,
      "HVMutableDoubleArray(m,n,o): Could not allocate the array.",
      [] { return ShortStep(ReadHugeTransfer); }},
