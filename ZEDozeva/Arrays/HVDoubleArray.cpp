@@ -1,11 +1,14 @@
 #include <ZEDozeva/Arrays/HVDoubleArray.h>
+#include <ZEDozeva/Support/HVAllocation.h>
 
 #include <vector>
 
 HVMutableIntArray SortedOrder(const HVDoubleArray &values)
 {
     HVMutableIntArray order(values.Length());
-    std::vector<HVArraySortingPair> pairs(order.Length());
+    std::vector<HVArraySortingPair> pairs;
+    if (!HVDetail::Allocating("SortedOrder(DoubleArray)", [&] { pairs.resize(order.Length()); }))
+        return {};
     for (int i = 0; i < order.Length(); ++i)
         pairs[i] = {values.Pointer()[i], i};
     std::sort(pairs.begin(), pairs.end());

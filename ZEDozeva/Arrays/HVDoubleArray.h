@@ -22,7 +22,7 @@ struct HVArraySortingPair {
 };
 
 /// A column whose entry r is the position of the r-th smallest value. NaN comes last, and equal
-/// values come in any order.
+/// values come in any order. Memory that is short is reported and gives the empty column.
 HVMutableIntArray SortedOrder(const HVDoubleArray &values);
 
 /// Overwrites column j of the matrix `into`. `list` may have any shape of `into.m()` entries.

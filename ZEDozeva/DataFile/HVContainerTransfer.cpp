@@ -1,5 +1,6 @@
 #include <ZEDozeva/DataFile/HVContainerTransfer.h>
 #include <ZEDozeva/DataFile/HVEndianSwap.h>
+#include <ZEDozeva/Support/HVAllocation.h>
 #include <ZEDozeva/Support/HVPrint.h>
 
 #include <string_view>
@@ -142,7 +143,10 @@ std::optional<std::string> WriteTransfer(const ByteSink &sink, const ContainerCo
         return "Socket failed (0)";
     for (const auto *variable : variables) {
         const auto &[name, entry] = *variable;
-        if (!send(HeaderOf(name, entry)))
+        std::string header;
+        if (!TryAllocating([&] { header = HeaderOf(name, entry); }))
+            return kNoMemory;
+        if (!send(header))
             return "Socket failed (7)";
         const std::optional<AnyArray> array = entry.Array();
         if (array && !send(array->Bytes()))

@@ -1,6 +1,7 @@
 #include <ZEDozeva/DataFile/HVDataContainer.h>
 #include <ZEDozeva/DataFile/HVDataContainerStorage.h>
 #include <ZEDozeva/DataFile/HVListing.h>
+#include <ZEDozeva/Support/HVAllocation.h>
 #include <ZEDozeva/Support/HVPrint.h>
 
 using namespace HVDetail;
@@ -91,7 +92,9 @@ bool HVDataContainer::SavedAsString(const std::string &name) const
 
 void HVDataContainer::Save(const std::string &text, const std::string &name)
 {
-    Store(HVDataContainerEntry(text), name);
+    std::string kept;
+    if (Allocating("HVDataContainer::Save", [&] { kept = text; }))
+        Store(HVDataContainerEntry(std::move(kept)), name);
 }
 
 void HVDataContainer::SaveArray(const AnyArray &array, const std::string &name)
@@ -188,7 +191,7 @@ std::string HVDataContainer::ReadStringInsideLock(const std::string &name) const
                        "The variable " + Quoted(name) + " has to be a string.");
         return {};
     }
-    return entry->text;
+    return TextOf(entry->text, "HVDataContainer::ReadString(name)");
 }
 
 HVDoubleArray HVDataContainer::ReadDoubleArrayInsideLock(const std::string &name) const

@@ -1,6 +1,7 @@
 #include <ZEDozeva/DataFile/HVDataFile.h>
 #include <ZEDozeva/DataFile/HVDataFileContent.h>
 #include <ZEDozeva/DataFile/HVListing.h>
+#include <ZEDozeva/Support/HVAllocation.h>
 #include <ZEDozeva/Support/HVPrint.h>
 
 using namespace HVDetail;
@@ -143,7 +144,7 @@ std::string HVDataFile::ReadString(const std::string &name) const
     const std::scoped_lock lock(content->mutex);
     const std::optional<AnyArray> bytes = content->Read(name, entry, kReadStringLocation);
     const std::string_view text = bytes ? bytes->Text() : "";
-    return std::string(text.ends_with('\0') ? BeforeZero(text) : text);
+    return TextOf(text.ends_with('\0') ? BeforeZero(text) : text, kReadStringLocation);
 }
 
 void HVDataFile::printInfo() const

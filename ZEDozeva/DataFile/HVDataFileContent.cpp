@@ -1,5 +1,6 @@
 #include <ZEDozeva/DataFile/HVDataFileContent.h>
 #include <ZEDozeva/DataFile/HVEndianSwap.h>
+#include <ZEDozeva/Support/HVAllocation.h>
 #include <ZEDozeva/Support/HVPrint.h>
 
 using namespace HVDetail;
@@ -36,11 +37,16 @@ void HVDataFileContent::ReadInContent()
         return HVErrorMessage("HVDataFile::ReadInContent", kNotADataFile);
     swapBytes = *swap;
 
-    IndexedEntries listed =
-        ReadIndex(File().Name(), window, headerOffset + kFileHeaderBytes, swapBytes);
+    IndexedEntries listed{};
+    Tail tail = Tail::Nothing;
+    if (!Allocating("HVDataFile::ReadInContent", [&] {
+            listed = ReadIndex(File().Name(), window, headerOffset + kFileHeaderBytes, swapBytes);
+            tail = WalkEntries(window, listed.walkFrom, swapBytes, listed.table).tail;
+        }))
+        return;
     entries = std::move(listed.table);
     indexIsStale = listed.isStale;
-    if (WalkEntries(window, listed.walkFrom, swapBytes, entries).tail == Tail::Invalid)
+    if (tail == Tail::Invalid)
         HVErrorMessage("Reading In File Content", "Invalid file format.");
 }
 
@@ -111,7 +117,11 @@ bool HVDataFileContent::RepairEnd()
         return file.RefuseSave(kNotADataFile);
 
     TableOfContents found;
-    const WalkEnd end = WalkEntries(window, headerOffset + kFileHeaderBytes, *swap, found);
+    WalkEnd end{};
+    if (!Allocating("HVDataFile::Save", [&] {
+            end = WalkEntries(window, headerOffset + kFileHeaderBytes, *swap, found);
+        }))
+        return false;
     if (end.tail == Tail::Doubtful || end.tail == Tail::Invalid)
         return file.RefuseSave("The end of the file is unreadable.");
     const bool cuts = mayCut && end.tail == Tail::Unfinished;

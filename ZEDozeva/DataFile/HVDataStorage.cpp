@@ -1,4 +1,5 @@
 #include <ZEDozeva/DataFile/HVDataStorage.h>
+#include <ZEDozeva/Support/HVAllocation.h>
 
 #include <set>
 #include <vector>
@@ -34,9 +35,12 @@ int HVDataStorage::ReadInt(const std::string &name) const
 HVList<std::string> HVDataStorage::AllVariableNamesWithPrefix(const std::string &prefix) const
 {
     std::vector<std::string> names;
-    for (const std::string &name : AllVariableNames())
-        if (name.starts_with(prefix))
-            names.push_back(name);
+    if (!HVDetail::Allocating("AllVariableNamesWithPrefix(prefix)", [&] {
+            for (const std::string &name : AllVariableNames())
+                if (name.starts_with(prefix))
+                    names.push_back(name);
+        }))
+        return {};
     return ListOf(names);
 }
 

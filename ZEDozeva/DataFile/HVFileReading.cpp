@@ -1,4 +1,5 @@
 #include <ZEDozeva/DataFile/HVFile.h>
+#include <ZEDozeva/Support/HVAllocation.h>
 
 #include <cmath>
 
@@ -140,7 +141,7 @@ std::string HVFile::ReadString(int length) const
     if (!Get(*this, text.Pointer(), text.Length(), "HVFile::ReadString(length)",
              "Could not read the required number of characters from the file"))
         return {};
-    return {text.begin(), text.end()};
+    return TextOf({text.begin(), text.end()}, "HVFile::ReadString(length)");
 }
 
 double HVFile::ReadAsciiNumber() const

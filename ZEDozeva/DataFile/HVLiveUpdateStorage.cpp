@@ -1,5 +1,6 @@
 #include <ZEDozeva/DataFile/HVDataContainerStorage.h>
 #include <ZEDozeva/DataFile/HVLiveUpdateStorage.h>
+#include <ZEDozeva/Support/HVAllocation.h>
 
 #include <csignal>
 #include <system_error>
@@ -17,8 +18,12 @@ constexpr const char *kPublishing = "HVLiveUpdateStorage::Publish";
 std::shared_ptr<const ContainerContent> Frozen(const HVDataContainer &container)
 {
     const std::scoped_lock lock(container.AccessLock());
-    auto content =
-        std::make_shared<ContainerContent>(container.FirstEntry(), container.LastEntry());
+    std::shared_ptr<ContainerContent> content;
+    if (!Allocating("HVLiveUpdateStorage::Synchronize", [&] {
+            content =
+                std::make_shared<ContainerContent>(container.FirstEntry(), container.LastEntry());
+        }))
+        return nullptr;
     for (auto &[name, entry] : *content) {
         const std::optional<AnyArray> array = entry.Array();
         // A saved double array is a copy already, with no writable handle on it.
@@ -109,8 +114,9 @@ void HVLiveUpdateStorage::RunCommunication()
     while (server.WaitForClient()) {
         host = server.storage->endpoint.Client();
         connected = true;
-        if (host) // unless `Stop` has just dropped it
-            Converse();
+        // Unless `Stop` has just dropped it. Memory that runs short ends this host's turn.
+        if (host)
+            Allocating("HVLiveUpdateStorage::RunCommunication", [this] { Converse(); });
         server.ClientFailed();
         server.RemoveAllEntries();
         lastSent.clear();

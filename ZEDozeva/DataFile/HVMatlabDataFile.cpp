@@ -1,6 +1,7 @@
 #include <ZEDozeva/DataFile/HVListing.h>
 #include <ZEDozeva/DataFile/HVMatlabDataFile.h>
 #include <ZEDozeva/DataFile/HVMatlabFormat.h>
+#include <ZEDozeva/Support/HVAllocation.h>
 #include <ZEDozeva/Support/HVPrint.h>
 
 using namespace HVDetail;
@@ -207,7 +208,7 @@ std::string HVMatlabDataFile::ReadString(const std::string &name) const
 
     const std::optional<AnyArray> bytes = content->file.ReadArray(
         entry->location, kText, entry->header.mrows, entry->header.ncols, 1, false);
-    return std::string(bytes ? BeforeZero(bytes->Text()) : "");
+    return TextOf(bytes ? BeforeZero(bytes->Text()) : "", kReadStringLocation);
 }
 
 void HVMatlabDataFile::printInfo() const

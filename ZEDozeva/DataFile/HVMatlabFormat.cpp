@@ -1,5 +1,6 @@
 #include <ZEDozeva/DataFile/HVEndianSwap.h>
 #include <ZEDozeva/DataFile/HVMatlabFormat.h>
+#include <ZEDozeva/Support/HVAllocation.h>
 
 namespace HVDetail {
 
@@ -55,10 +56,14 @@ MatlabContents ScanMatlabFile(FileWindow file)
 
         // A count that no file could hold is lowered, so that the end offset cannot overflow.
         const std::int64_t elements = std::min(count, INT64_MAX / 32) * (header.imagf != 0 ? 2 : 1);
-        const std::string name(BeforeZero(file.At(offset + kHeaderBytes, header.namlen)));
+        const std::string_view name = BeforeZero(file.At(offset + kHeaderBytes, header.namlen));
         const std::int64_t location = offset + kHeaderBytes + header.namlen;
         offset = location + elements * kElementBytes[*type];
-        contents.entries[name] = {header, location, offset};
+        // Without the whole table nothing may be saved, since earlier entries could be missed.
+        if (!Allocating("Reading In File Content", [&] {
+                contents.entries[std::string(name)] = {header, location, offset};
+            }))
+            return {.entries = {}, .swapBytes = contents.swapBytes, .endsInWholeEntry = false};
     }
     contents.endsInWholeEntry = offset == file.Length();
     return contents;

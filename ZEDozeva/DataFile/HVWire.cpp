@@ -1,9 +1,7 @@
 #include <ZEDozeva/DataFile/HVEndianSwap.h>
 #include <ZEDozeva/DataFile/HVSocket.h>
 #include <ZEDozeva/DataFile/HVWire.h>
-
-#include <new>
-#include <stdexcept>
+#include <ZEDozeva/Support/HVAllocation.h>
 
 namespace HVDetail {
 
@@ -36,17 +34,11 @@ std::optional<std::string> ReadWireBytes(const ByteSource &source, std::size_t c
 {
     constexpr std::size_t kStepBytes = 1 << 16;
     std::string text;
-    try {
-        while (text.size() < count) {
-            const std::size_t arrived = text.size();
-            text.resize(arrived + std::min(count - arrived, kStepBytes));
-            if (!source(std::as_writable_bytes(std::span(text).subspan(arrived))))
-                return std::nullopt;
-        }
-    } catch (const std::bad_alloc &) {
-        return std::nullopt;
-    } catch (const std::length_error &) {
-        return std::nullopt;
+    while (text.size() < count) {
+        const std::size_t arrived = text.size();
+        if (!TryAllocating([&] { text.resize(arrived + std::min(count - arrived, kStepBytes)); }) ||
+            !source(std::as_writable_bytes(std::span(text).subspan(arrived))))
+            return std::nullopt;
     }
     return text;
 }

@@ -1,5 +1,6 @@
 #include <ZEDozeva/DataFile/HVDataFile.h>
 #include <ZEDozeva/Series/HVSeriesStorage.h>
+#include <ZEDozeva/Support/HVAllocation.h>
 #include <ZEDozeva/Support/HVPrint.h>
 
 using namespace HVDetail;
@@ -59,8 +60,8 @@ void HVSeriesStorage::Open(const std::string &finalSuffix)
     } else if (isTagged && storage.Contains(name) && !storage.Contains(StepName(0))) {
         singleValue = true;
         timeValues = {0};
-    } else {
-        FindSteps(finalSuffix);
+    } else if (!Allocating(location.c_str(), [&] { FindSteps(finalSuffix); })) {
+        return;
     }
     isValid = true;
 }

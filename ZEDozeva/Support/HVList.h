@@ -1,8 +1,10 @@
 #pragma once
 
+#include <ZEDozeva/Support/HVAllocation.h>
 #include <ZEDozeva/Support/HVError.h>
 
 #include <algorithm>
+#include <iterator>
 #include <memory>
 
 /// A list of fixed length. Copies share the entries.
@@ -15,11 +17,13 @@ public:
     using const_iterator = const T *;
 
     HVList() = default;
-    /// A length below 1 gives the empty list.
-    explicit HVList(int length) : length(std::max(length, 0))
+    /// A length below 1 gives the empty list, and so do entries that memory cannot hold, which is
+    /// reported.
+    explicit HVList(int length)
     {
-        if (length > 0)
-            entries = std::make_shared<T[]>(length);
+        if (length > 0 &&
+            HVDetail::Allocating("HVList<T>(n)", [&] { entries = std::make_shared<T[]>(length); }))
+            this->length = length;
     }
     HVList(const HVList &other) : entries(other.entries), length(other.length) {}
     virtual ~HVList() = default;
@@ -90,7 +94,7 @@ template <class Container>
 HVMutableList<typename Container::value_type> ListOf(const Container &container)
 {
     HVMutableList<typename Container::value_type> list(static_cast<int>(container.size()));
-    std::copy(container.begin(), container.end(), list.begin());
+    std::copy_n(container.begin(), list.Length(), list.begin());
     return list;
 }
 
@@ -99,7 +103,8 @@ template <class Map>
 HVMutableList<typename Map::key_type> KeysOf(const Map &map)
 {
     HVMutableList<typename Map::key_type> list(static_cast<int>(map.size()));
-    std::transform(map.begin(), map.end(), list.begin(), [](const auto &row) { return row.first; });
+    if (list.Length() == std::ssize(map))
+        std::ranges::transform(map, list.begin(), [](const auto &row) { return row.first; });
     return list;
 }
 

@@ -1,6 +1,8 @@
+#include <ZEDozeva/Support/HVAllocation.h>
 #include <ZEDozeva/Utilities/HVRandom.h>
 
-#include <vector>
+#include <algorithm>
+#include <array>
 
 using namespace HVDetail;
 
@@ -63,7 +65,9 @@ void Read(const HVDataStorage &storage, const std::string &name, HVRandom &gener
         HVErrorMessage("Read(HVRandom)", "Invalid length, need to have 624 numbers.");
     const int position = ReadAs<int>(storage, name + "_loc");
 
-    const std::vector<unsigned long> state(saved.begin(), saved.end());
+    std::array<unsigned long, HVRandom::kStateWords> state{};
+    if (isWhole)
+        std::copy(saved.begin(), saved.end(), state.begin());
     generator = isWhole ? HVRandom(state.data(), position) : HVRandom(kDefaultSeed);
 }
 

@@ -1,4 +1,5 @@
 #include <ZEDozeva/Arrays/HVPackedStrings.h>
+#include <ZEDozeva/Support/HVAllocation.h>
 #include <ZEDozeva/Support/HVPrint.h>
 #include <ZEDozeva/Variables/0D/HVStringList.h>
 
@@ -51,7 +52,8 @@ std::string HVStringList::operator()(int i) const
     const int length = characters.Length();
     const int start = std::clamp(offsets(i), 0, length);
     const int end = i + 1 < NumberOfStrings() ? std::clamp(offsets(i + 1), 0, length) : length;
-    return {characters.begin() + start, characters.begin() + std::max(start, end - 1)};
+    return TextOf({characters.begin() + start, characters.begin() + std::max(start, end - 1)},
+                  "HVStringList::SingleEntry");
 }
 
 void HVStringList::pinfo() const

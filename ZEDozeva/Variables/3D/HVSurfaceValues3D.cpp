@@ -47,6 +47,8 @@ HVSurfaceValues3D operator-(const HVSurfaceValues3D &a, const HVSurfaceValues3D 
 HVSurfaceValues3D Combine(const HVList<HVSurfaceValues3D> &parts)
 {
     HVMutableList<HVSurface3D> surfaces(parts.Length());
+    if (surfaces.Length() != parts.Length())
+        return {};
     std::transform(parts.begin(), parts.end(), surfaces.begin(),
                    [](const HVSurfaceValues3D &part) { return part.Surface(); });
     const HVSurface3D surface = Combine(surfaces);

@@ -1,3 +1,4 @@
+#include <ZEDozeva/Support/HVAllocation.h>
 #include <ZEDozeva/Variables/Support/HVFunction.h>
 #include <ZEDozeva/Variables/Support/HVFunctionProgram.h>
 
@@ -196,12 +197,16 @@ std::shared_ptr<HVFunction::Evaluator> HVFunction::NewEvaluator()
 
 double HVFunction::Evaluate(const double *arguments) const
 {
-    return evaluator->Program(*content).Run(arguments);
+    double value = 0;
+    Allocating("HVFunction::Evaluate",
+               [&] { value = evaluator->Program(*content).Run(arguments); });
+    return value;
 }
 
-HVMutableDoubleArray HVFunction::EvaluateEach(const HVDoubleArray &values) const
+namespace {
+
+HVMutableDoubleArray EachValue(const FunctionProgram &program, const HVDoubleArray &values)
 {
-    const FunctionProgram &program = evaluator->Program(*content);
     if (!WorksLaneByLane(program)) {
         std::vector<double> slots(program.slotCount);
         return MapEntries(values, [&](double x) {
@@ -220,21 +225,40 @@ HVMutableDoubleArray HVFunction::EvaluateEach(const HVDoubleArray &values) const
     return results;
 }
 
+} // namespace
+
+HVMutableDoubleArray HVFunction::EvaluateEach(const HVDoubleArray &values) const
+{
+    HVMutableDoubleArray results;
+    Allocating("HVFunction::EvaluateEach",
+               [&] { results = EachValue(evaluator->Program(*content), values); });
+    return results;
+}
+
 double HVFunctionStorage::Evaluate(const double *arguments) const
 {
-    return FunctionProgram::Of(*this).Run(arguments);
+    double value = 0;
+    Allocating("HVFunction::Evaluate", [&] { value = FunctionProgram::Of(*this).Run(arguments); });
+    return value;
 }
 
 double HVFunctionLeaf::Evaluate(const double *arguments, const HVFunctionStorage &storage) const
 {
-    return FunctionProgram::Of(storage, *this, false).Run(arguments);
+    double value = 0;
+    Allocating("HVFunctionLeaf::Evaluate",
+               [&] { value = FunctionProgram::Of(storage, *this, false).Run(arguments); });
+    return value;
 }
 
 HVMutableDoubleArray HVFunctionLeaf::EvaluateArray(const double *arguments,
                                                    const HVFunctionStorage &storage) const
 {
-    const FunctionProgram program = FunctionProgram::Of(storage, *this, true);
-    std::vector<double> slots(program.slotCount);
-    program.Run(arguments, slots.data());
-    return ArrayFrom<double>(slots.data(), program.resultLength);
+    HVMutableDoubleArray values;
+    Allocating("HVFunctionLeaf::EvaluateArray", [&] {
+        const FunctionProgram program = FunctionProgram::Of(storage, *this, true);
+        std::vector<double> slots(program.slotCount);
+        program.Run(arguments, slots.data());
+        values = ArrayFrom<double>(slots.data(), program.resultLength);
+    });
+    return values;
 }

@@ -1,3 +1,4 @@
+#include <ZEDozeva/Support/HVAllocation.h>
 #include <ZEDozeva/Variables/Support/HVFunctionSurvey.h>
 #include <ZEDozeva/Variables/Support/HVFunctionTable.h>
 
@@ -139,6 +140,8 @@ std::optional<HVFunction> ReadNested(const HVDataStorage &storage, const std::st
         return std::nullopt;
     }
     HVMutableList<HVFunctionLeaf> leaves(columns.n());
+    if (leaves.Length() != columns.n())
+        return std::nullopt;
     for (int position = 0; position < leaves.Length(); ++position)
         leaves(position) = LeafOf(columns.Pointer() + position * kLeafRows);
     tree.leaves = leaves;
@@ -151,7 +154,8 @@ std::optional<HVFunction> ReadNested(const HVDataStorage &storage, const std::st
 
 void Read(const HVDataStorage &storage, const std::string &name, HVFunction &function)
 {
-    function = ReadNested(storage, name, 0).value_or(function);
+    Allocating("Read(storage,name,function)",
+               [&] { function = ReadNested(storage, name, 0).value_or(function); });
 }
 
 void Write(HVDataStorage &storage, const std::string &name, const HVFunction &function)

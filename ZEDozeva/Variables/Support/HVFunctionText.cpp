@@ -1,3 +1,4 @@
+#include <ZEDozeva/Support/HVAllocation.h>
 #include <ZEDozeva/Support/HVPrint.h>
 #include <ZEDozeva/Variables/Support/HVFunctionSurvey.h>
 #include <ZEDozeva/Variables/Support/HVFunctionTable.h>
@@ -159,12 +160,16 @@ std::ostream &operator<<(std::ostream &out, const HVFunction &function)
 
 std::string HVFunction::StringVersion() const
 {
-    std::ostringstream text;
-    text << *this;
-    return text.str();
+    std::string version;
+    Allocating("HVFunction::StringVersion", [&] {
+        std::ostringstream text;
+        text << *this;
+        version = text.str();
+    });
+    return version;
 }
 
 void HVFunction::pinfo() const
 {
-    PrintLine(*this);
+    TryAllocating([&] { PrintLine(*this); });
 }

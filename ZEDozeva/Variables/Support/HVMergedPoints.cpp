@@ -1,3 +1,4 @@
+#include <ZEDozeva/Support/HVAllocation.h>
 #include <ZEDozeva/Variables/Support/HVMergedPoints.h>
 
 #include <vector>
@@ -33,7 +34,9 @@ MergedPoints<T> MergeEqualPoints(const HVArray<T> &cells)
         return {};
 
     // The first corner of each run of equal ones moves to the front of the list.
-    auto corners = SortedCorners<dimension>(cells);
+    std::vector<PointAndIndex<T, dimension>> corners;
+    if (!Allocating("MergeEqualPoints(cells)", [&] { corners = SortedCorners<dimension>(cells); }))
+        return {};
     int *numberOf = numbers.Pointer();
     int last = 0;
     for (const auto &corner : corners) {

@@ -1,3 +1,4 @@
+#include <ZEDozeva/Support/HVAllocation.h>
 #include <ZEDozeva/Variables/Support/HVSegmentChains.h>
 
 #include <numeric>
@@ -75,27 +76,29 @@ HVIntArray ConnectSegmentIndices(const HVIntArray &segments)
     if (chains.IsEmpty())
         return {};
 
-    const Pairs sorted = Sorted(PairsOf(segments));
-    SegmentIndex starting(sorted, &HVPairSortedByFirst::first);
-    SegmentIndex ending(sorted, &HVPairSortedByFirst::second);
-    std::vector<bool> used(sorted.size());
-
     int *to = chains.begin();
-    for (std::size_t seed = 0; seed < sorted.size(); ++seed) {
-        if (used[seed])
-            continue;
-        used[seed] = true;
+    const bool isWhole = Allocating("ConnectSegmentIndices(segments)", [&] {
+        const Pairs sorted = Sorted(PairsOf(segments));
+        SegmentIndex starting(sorted, &HVPairSortedByFirst::first);
+        SegmentIndex ending(sorted, &HVPairSortedByFirst::second);
+        std::vector<bool> used(sorted.size());
 
-        // The chain grows backwards from its seed, is turned round, and grows forwards.
-        int *const count = to++;
-        *to++ = sorted[seed].second;
-        *to++ = sorted[seed].first;
-        while (const auto before = ending.Take(to[-1], used))
-            *to++ = sorted[*before].first;
-        std::reverse(count + 1, to);
-        while (const auto behind = starting.Take(to[-1], used))
-            *to++ = sorted[*behind].second;
-        *count = static_cast<int>(to - count - 1);
-    }
-    return TruncateSize(chains, to - chains.begin());
+        for (std::size_t seed = 0; seed < sorted.size(); ++seed) {
+            if (used[seed])
+                continue;
+            used[seed] = true;
+
+            // The chain grows backwards from its seed, is turned round, and grows forwards.
+            int *const count = to++;
+            *to++ = sorted[seed].second;
+            *to++ = sorted[seed].first;
+            while (const auto before = ending.Take(to[-1], used))
+                *to++ = sorted[*before].first;
+            std::reverse(count + 1, to);
+            while (const auto behind = starting.Take(to[-1], used))
+                *to++ = sorted[*behind].second;
+            *count = static_cast<int>(to - count - 1);
+        }
+    });
+    return isWhole ? TruncateSize(chains, to - chains.begin()) : HVIntArray();
 }

@@ -1,3 +1,4 @@
+#include <ZEDozeva/Support/HVAllocation.h>
 #include <ZEDozeva/Variables/Support/HVSides.h>
 
 #include <cstdint>
@@ -78,13 +79,15 @@ HVIntArray PairTriangleSides(const HVIntArray &connections)
     }
 
     std::vector<HVTriangleSideLong> sides;
-    for (const int first : chains) {
-        sides.clear();
-        for (int code = first; code != kEndOfChain; code = next[code])
-            sides.push_back(SideOf(corners, code));
-        PairAmong(sides, next);
-    }
-    return table;
+    const bool isWhole = Allocating("PairTriangleSides(connections)", [&] {
+        for (const int first : chains) {
+            sides.clear();
+            for (int code = first; code != kEndOfChain; code = next[code])
+                sides.push_back(SideOf(corners, code));
+            PairAmong(sides, next);
+        }
+    });
+    return isWhole ? table : HVIntArray();
 }
 
 } // namespace HVDetail

@@ -1,0 +1,16 @@
+#include <ZEDozeva/Support/HVAllocation.h>
+#include <ZEDozeva/Support/HVError.h>
+
+bool HVDetail::RefuseForMemory(const char *location)
+{
+    // What is left may not even hold the line; then it is lost rather than thrown.
+    TryAllocating([&] { HVErrorMessage(location, kNoMemory); });
+    return false;
+}
+
+std::string HVDetail::TextOf(std::string_view text, const char *location)
+{
+    std::string copy;
+    Allocating(location, [&] { copy = text; });
+    return copy;
+}

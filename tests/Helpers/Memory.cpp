@@ -1,0 +1,92 @@
+#include "Helpers/Memory.h"
+
+#include <ZEDozeva/Support/HVError.h>
+
+#include <cstdio>
+#include <exception>
+#include <fstream>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+std::size_t MappedBytes()
+{
+    std::size_t pages = 0;
+    std::ifstream("/proc/self/statm") >> pages;
+    return pages * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+}
+
+std::string InChild(const std::function<ShortStep()> &prepare, std::size_t headroom,
+                    const std::string &report)
+{
+    const ShortStep step = prepare();
+    const std::size_t before = HVDetail::CopyOfErrorList().size();
+    const rlimit limit{MappedBytes() + headroom, RLIM_INFINITY};
+    if (setrlimit(RLIMIT_AS, &limit) != 0)
+        return "the address space could not be limited";
+    const bool isEmpty = step();
+    const std::vector<std::string> lines = HVDetail::CopyOfErrorList();
+
+    std::string fault = isEmpty ? "" : "the step did not give its empty value; ";
+    if (lines.size() != before + 1)
+        fault += std::to_string(lines.size() - before) + " reports were added; ";
+    else if (!lines.back().starts_with(report))
+        fault += "it reported \"" + lines.back() + "\"; ";
+    return fault;
+}
+
+} // namespace
+
+bool CanLimitAddressSpace()
+{
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    return false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+    return false;
+#else
+    return true;
+#endif
+#else
+    return true;
+#endif
+}
+
+std::string WhatFailsShortOfMemory(const std::function<ShortStep()> &prepare, std::size_t headroom,
+                                   const std::string &report)
+{
+    int channel[2];
+    if (pipe(channel) != 0)
+        return "no pipe";
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child == 0) {
+        close(channel[0]);
+        std::string fault;
+        try {
+            fault = InChild(prepare, headroom, report);
+        } catch (const std::exception &exception) {
+            fault = std::string("the step threw ") + exception.what();
+        }
+        const bool written = write(channel[1], fault.data(), fault.size()) == std::ssize(fault);
+        _exit(written ? 0 : 1);
+    }
+    close(channel[1]);
+    std::string fault;
+    char block[256];
+    for (ssize_t count = 0; (count = read(channel[0], block, sizeof block)) > 0;)
+        fault.append(block, count);
+    close(channel[0]);
+
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) != child)
+        return "no child";
+    if (WIFSIGNALED(status))
+        fault += "the child was ended by signal " + std::to_string(WTERMSIG(status));
+    else if (WEXITSTATUS(status) != 0)
+        fault += "the child exited with " + std::to_string(WEXITSTATUS(status));
+    return fault;
+}
