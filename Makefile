@@ -7,6 +7,7 @@ MAKEFLAGS += --no-print-directory
 BUILD_PACKAGES := g++ cmake
 TEST_PACKAGES := $(BUILD_PACKAGES) libgtest-dev libgmock-dev libbenchmark-dev libmatio-dev \
                  libsndfile1-dev
+PORTABLE_PACKAGES := cmake googletest g++-i686-linux-gnu g++-s390x-linux-gnu qemu-user
 FUZZ_PACKAGES := $(BUILD_PACKAGES) clang libclang-rt-dev
 SOURCES = $(shell find ZEDozeva program examples tests benchmarks fuzz -name '*.h' -o -name '*.cpp')
 
@@ -14,7 +15,7 @@ SOURCES = $(shell find ZEDozeva program examples tests benchmarks fuzz -name '*.
 build = cmake --preset $(1) --log-level=WARNING >/dev/null && \
         cmake --build build/$(1) --parallel $(JOBS) --target $(2)
 
-.PHONY: demo test test-asan test-tsan test-linking fuzz fuzz-brief bench docs lint \
+.PHONY: demo test test-asan test-tsan test-portable test-linking fuzz fuzz-brief bench docs lint \
         format check-format clean
 
 demo:
@@ -38,6 +39,15 @@ test-tsan:
 	@scripts/need-packages $(TEST_PACKAGES)
 	$(call build,tsan,test-Support test-Arrays test-DataFile)
 	ctest --preset tsan --parallel $(JOBS)
+
+# The tests built for 32-bit x86, run natively, and for big-endian IBM Z, run under emulation.
+test-portable:
+	@scripts/need-packages $(PORTABLE_PACKAGES)
+	$(call build,i686,all)
+	$(call build,s390x,all)
+	ctest --preset i686 --parallel $(JOBS)
+	ctest --preset s390x --parallel $(JOBS)
+	CMAKE_BUILD_PARALLEL_LEVEL=$(JOBS) scripts/check-linking i686
 
 test-linking:
 	@scripts/need-packages $(BUILD_PACKAGES)

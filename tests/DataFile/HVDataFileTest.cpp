@@ -179,18 +179,30 @@ TEST_F(DataFile, RefusedSavesWriteNothing)
                   HVDataFile("none/d", HVFile::CreateNew).Save(1, "a");
                   file.Save(1, tooLong);
                   file.Save(1, "a\0b"s);
-                  file.Save(HVMutableDoubleArray(1 << 28),
-                            "big"); // never touched, so never resident
               }),
               (Lines{"HVDataFile::Save: File is read only.",
                      "HVFile(name,type): Could not open the file \"none/d\"",
                      "HVDataFile::Save: Empty File.",
                      "HVDataFile::Save: The name \"" + tooLong + "\" is too long.",
-                     "HVDataFile::Save: The name holds a zero byte.",
-                     "HVDataFile::Save: The variable \"big\" is too large."}));
+                     "HVDataFile::Save: The name holds a zero byte."}));
     file.Save(1, tooLong.substr(1));
     file = {};
     EXPECT_EQ(NamesIn(Reopen()), Lines{tooLong.substr(1)});
+}
+
+TEST_F(DataFile, RefusesAVariableBeyondTheSizeOfAnEntry)
+{
+    HVMutableDoubleArray big;
+    ReportsOf([&] { big = HVMutableDoubleArray(1 << 28); }); // never touched, so never resident
+    if (big.IsEmpty())
+        GTEST_SKIP() << "2 GiB cannot be allocated here.";
+
+    HVDataFile file = Create();
+    EXPECT_EQ(ReportsOf([&] { file.Save(big, "big"); }),
+              Lines{"HVDataFile::Save: The variable \"big\" is too large."});
+    file.Save(1, "a");
+    file = {};
+    EXPECT_EQ(NamesIn(Reopen()), Lines{"a"});
 }
 
 TEST_F(DataFile, CutAtAnyByteItKeepsEveryWholeEntryAndTakesNewOnes)

@@ -351,7 +351,10 @@ TEST_F(Live, WithoutAThreadNothingIsPublished)
     pthread_attr_t usual, impossible;
     pthread_getattr_default_np(&usual);
     pthread_attr_init(&impossible);
-    pthread_attr_setstacksize(&impossible, SIZE_MAX / 2 + 1);
+    // The largest stack whose size, with its guard page, a size_t still holds: as large as the
+    // whole address space, so that no word size has room for it.
+    const std::size_t page = sysconf(_SC_PAGESIZE);
+    pthread_attr_setstacksize(&impossible, SIZE_MAX / page * page - page);
     pthread_setattr_default_np(&impossible);
     const Lines reports = ReportsOf([&] { EXPECT_FALSE(live.Publish(kPath)); });
     pthread_setattr_default_np(&usual);

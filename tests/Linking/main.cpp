@@ -1,5 +1,10 @@
 #include <ZEDozeva/DataFile/HVDataFile.h>
 
+#include <cfloat>
+
+// The library's usage requirements make its users compute as it does, without excess precision.
+static_assert(FLT_EVAL_METHOD == 0);
+
 extern "C" int PublishFromC();
 
 int main()

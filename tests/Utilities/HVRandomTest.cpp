@@ -3,8 +3,13 @@
 #include "Helpers/Arrays.h"
 #include "Helpers/Storages.h"
 
+#include <cfloat>
 #include <cmath>
 #include <random>
+
+// Draws agree to the last bit on every platform only where the library and its users compute
+// without excess precision (the x87 unit's, on 32-bit x86).
+static_assert(FLT_EVAL_METHOD == 0);
 
 namespace {
 

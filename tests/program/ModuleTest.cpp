@@ -27,7 +27,7 @@ protected:
 
     static int Run()
     {
-        const int status = std::system("'" SURFACE_MODULE "' 2>/dev/null");
+        const int status = std::system(SURFACE_MODULE_COMMAND " 2>/dev/null");
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
 
