@@ -3,8 +3,7 @@
 
 bool HVDetail::RefuseForMemory(const char *location)
 {
-    // What is left may not even hold the line; then it is lost rather than thrown.
-    TryAllocating([&] { HVErrorMessage(location, kNoMemory); });
+    HVErrorMessage(location, kNoMemory);
     return false;
 }
 

@@ -1,3 +1,4 @@
+#include <ZEDozeva/Support/HVAllocation.h>
 #include <ZEDozeva/Support/HVError.h>
 
 #include <iostream>
@@ -50,20 +51,22 @@ void ReportOutOfRange(const std::string &name, std::initializer_list<int> indice
 
 void HVErrorMessage(const std::string &location, const std::string &message)
 {
-    HVErrorMessage(location + ": " + message);
+    if (!HVDetail::TryAllocating([&] { HVErrorMessage(location + ": " + message); }))
+        HVErrorMessage(location); // too little memory is left to join the two
 }
 
 void HVErrorMessage(const std::string &line)
 {
     ErrorLog &log = Log();
     const std::scoped_lock lock(log.mutex);
-    if (std::this_thread::get_id() == owner) {
+    // Where memory has run out the line still reaches the stream, though it may miss the list.
+    HVDetail::TryAllocating([&] {
+        if (std::this_thread::get_id() != owner)
+            return log.pending.push_back(line);
         log.TakePending();
         log.lines.push_back(line);
-    } else {
-        log.pending.push_back(line);
-    }
-    std::cerr << line + '\n' << std::flush;
+    });
+    std::cerr << line << '\n' << std::flush;
 }
 
 void HVWarningMessage(const std::string &location, const std::string &message)
@@ -90,7 +93,7 @@ const std::vector<std::string> &HVErrorList()
 {
     ErrorLog &log = Log();
     const std::scoped_lock lock(log.mutex);
-    log.TakePending();
+    HVDetail::TryAllocating([&] { log.TakePending(); });
     return log.lines;
 }
 
@@ -103,8 +106,11 @@ bool HVDetail::Fail(const std::string &location, const std::string &message)
 std::vector<std::string> HVDetail::CopyOfErrorList()
 {
     ErrorLog &log = Log();
-    const std::scoped_lock lock(log.mutex);
-    std::vector<std::string> lines = log.lines;
-    lines.insert(lines.end(), log.pending.begin(), log.pending.end());
+    std::vector<std::string> lines;
+    HVDetail::Allocating("HVErrorList", [&] {
+        const std::scoped_lock lock(log.mutex);
+        lines = log.lines;
+        lines.insert(lines.end(), log.pending.begin(), log.pending.end());
+    });
     return lines;
 }
