@@ -62,6 +62,8 @@ bool WorksLaneByLane(const FunctionProgram &program)
         case Action::Quotient:
         case Action::Power:
         case Action::OfValue:
+        case Action::Keep:
+        case Action::Recall:
             return true;
         default:
             return false;
@@ -107,6 +109,14 @@ void RunLanes(const FunctionProgram &program, const double *x, int count, double
         case Action::OfValue:
             for (int l = 0; l < count; ++l)
                 v[l] = step.function->ofValue(v[l]);
+            break;
+        case Action::Keep:
+            for (int k = 0; k < step.length; ++k)
+                std::copy_n(v + k * kLanes, count, slots + std::ptrdiff_t{step.index + k} * kLanes);
+            break;
+        case Action::Recall:
+            for (int k = 0; k < step.length; ++k)
+                std::copy_n(slots + std::ptrdiff_t{step.index + k} * kLanes, count, v + k * kLanes);
             break;
         default:
             break; // excluded by WorksLaneByLane
@@ -156,6 +166,12 @@ void FunctionProgram::Run(const double *arguments, double *slots) const
         case Action::SequenceWithValue:
         case Action::ValueWithSequence:
             CombineEach(step, v);
+            break;
+        case Action::Keep:
+            std::copy_n(v, step.length, slots + step.index);
+            break;
+        case Action::Recall:
+            std::copy_n(slots + step.index, step.length, v);
             break;
         case Action::Report:
             reports[step.index]();

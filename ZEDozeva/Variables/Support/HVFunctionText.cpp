@@ -36,8 +36,8 @@ public:
     /// False, after a report, if the tree cannot be printed.
     bool Print(const HVFunctionLeaf &top)
     {
-        if (survey.Fault())
-            return Fail(kLocation, survey.Fault());
+        if (survey.PrintFault())
+            return Fail(kLocation, survey.PrintFault());
         Unfold(Begin(top), [this](const Piece &piece) {
             return std::visit([this](const auto &kind) { return Begin(kind); }, piece);
         });
