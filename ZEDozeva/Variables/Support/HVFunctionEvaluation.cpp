@@ -159,7 +159,7 @@ void FunctionProgram::Run(const double *arguments, double *slots) const
             v[0] = step.function->ofSequence({v, step.length});
             break;
         case Action::Call:
-            subFunctions[step.index].Run(v, v + step.length);
+            subFunctions[step.index]->Run(v, v + step.length);
             v[0] = v[step.length];
             break;
         case Action::SequenceWithSequence:

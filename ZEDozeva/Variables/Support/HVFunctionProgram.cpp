@@ -25,9 +25,15 @@ constexpr const char *kValueLocation = "HVFunctionLeaf::Evaluate";
 constexpr const char *kSequenceLocation = "HVFunctionLeaf::EvaluateArray";
 constexpr const char *kUnsupported = "Not supported yet";
 
+/// The programs of the sub-functions laid out so far, by their surveys.
+using Compiled = std::map<const FunctionSurvey *, std::shared_ptr<const FunctionProgram>>;
+
 class Compiler {
 public:
-    explicit Compiler(const FunctionSurvey &survey) : survey(survey), storage(survey.Storage()) {}
+    /// Only the survey of the whole judges whether the tree may be evaluated.
+    explicit Compiler(const FunctionSurvey &survey, Compiled *compiled = nullptr)
+        : survey(survey), storage(survey.Storage()), compiled(compiled)
+    {}
 
     FunctionProgram OfRoot() { return Finish({Operand{0, 0}}); }
 
@@ -41,12 +47,21 @@ public:
 private:
     FunctionProgram Finish(const Tasks &tasks)
     {
-        if (survey.Fault()) {
-            program.steps = {Report(kValueLocation, survey.Fault()), Zero(0)};
-            return std::move(program);
+        Compiled ofWhole;
+        if (!compiled) {
+            if (survey.Fault()) {
+                program.steps = {Report(kValueLocation, survey.Fault()), Zero(0)};
+                return std::move(program);
+            }
+            compiled = &ofWhole;
         }
-        for (const FunctionSurvey &subFunction : survey.SubFunctions())
-            program.subFunctions.push_back(Compiler(subFunction).OfRoot());
+        for (const FunctionSurvey *subFunction : survey.SubFunctions()) {
+            std::shared_ptr<const FunctionProgram> &found = (*compiled)[subFunction];
+            if (!found)
+                found =
+                    std::make_shared<FunctionProgram>(Compiler(*subFunction, compiled).OfRoot());
+            program.subFunctions.push_back(found);
+        }
         Unfold(tasks, [this](const Task &task) {
             return std::visit([this](const auto &kind) { return Perform(kind); }, task);
         });
@@ -63,7 +78,7 @@ private:
     {
         int slots = 1;
         if (step.action == Action::Call)
-            slots = step.length + program.subFunctions[step.index].slotCount;
+            slots = step.length + program.subFunctions[step.index]->slotCount;
         else if (step.action == Action::Recall)
             slots = std::max(step.length, 1);
         program.slotCount = std::max(program.slotCount, step.at + slots);
@@ -211,6 +226,7 @@ private:
 
     const FunctionSurvey &survey;
     const HVFunctionStorage &storage;
+    Compiled *compiled;
     FunctionProgram program;
     /// Where the value, or the sequence, of each shared leaf is kept, counted from the first kept.
     std::map<std::pair<int, bool>, int> kept;

@@ -3,6 +3,7 @@
 #include <ZEDozeva/Variables/Support/HVFunctionTable.h>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace HVDetail {
@@ -57,7 +58,8 @@ struct FunctionProgram {
 
     std::vector<Step> steps;
     std::vector<std::function<void()>> reports;
-    std::vector<FunctionProgram> subFunctions;
+    /// One program for each record of a sub-function, however often it stands in the list.
+    std::vector<std::shared_ptr<const FunctionProgram>> subFunctions;
     int slotCount = 1;
     int resultLength = 1;
 };

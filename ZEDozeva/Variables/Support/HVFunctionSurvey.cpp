@@ -7,8 +7,9 @@ namespace HVDetail {
 
 namespace {
 
-// Only what sharing adds is limited, so a tree without shared parts may have any size. A step
-// takes a few nanoseconds to evaluate and a few characters of text.
+// Only what sharing adds is limited, so a tree without shared parts may have any size: the steps
+// beyond those of the leaves themselves. A step takes a few nanoseconds to evaluate and a few
+// characters of text.
 constexpr std::int64_t kMostCalledSteps = std::int64_t{1} << 28;
 constexpr std::int64_t kMostRepeatedPrintSteps = std::int64_t{1} << 24;
 constexpr std::size_t kCharactersPerStep = 16;
@@ -48,13 +49,31 @@ FunctionSurvey::FunctionSurvey(const HVFunctionStorage &storage)
 {}
 
 FunctionSurvey::FunctionSurvey(const HVFunctionStorage &storage, const HVFunctionLeaf &top)
-    : storage(storage), findings(storage.leaves.Length())
+    : storage(storage), ofWhole(std::make_unique<Known>()), known(ofWhole.get()),
+      findings(storage.leaves.Length())
+{
+    Survey(top);
+}
+
+FunctionSurvey::FunctionSurvey(const HVFunctionStorage &storage, Known &known)
+    : storage(storage), known(&known), findings(storage.leaves.Length())
+{
+    Survey(storage.leaves.IsEmpty() ? HVFunctionLeaf() : storage.leaves(0));
+}
+
+void FunctionSurvey::Survey(const HVFunctionLeaf &top)
 {
     for (int i = 0; i < storage.HowManySubFunctions() && !loop; ++i) {
-        const FunctionSurvey &survey = subFunctions.emplace_back(*storage.SubFunction(i).Content());
+        const HVFunctionStorage &record = *storage.SubFunction(i).Content();
+        const auto [found, isFirst] = known->try_emplace(&record);
+        if (isFirst)
+            found->second = std::make_unique<FunctionSurvey>(record, *known);
+        const FunctionSurvey &survey = *found->second;
+        subFunctions.push_back(&survey);
         loop = survey.loop;
-        size = Plus(size, survey.size);
-        repeatedPrintSteps = Plus(repeatedPrintSteps, survey.repeatedPrintSteps);
+        if (isFirst)
+            size = Plus(size, survey.size);
+        printSteps = Plus(printSteps, survey.printSteps);
     }
     Explore(top);
 }
@@ -72,7 +91,7 @@ const char *FunctionSurvey::PrintFault() const
 {
     if (loop)
         return loop;
-    if (repeatedPrintSteps > kMostRepeatedPrintSteps)
+    if (printSteps - size > kMostRepeatedPrintSteps)
         return "Invalid format - operands are shared too often.";
     return nullptr;
 }
@@ -96,8 +115,8 @@ void FunctionSurvey::Explore(const HVFunctionLeaf &top)
             Finish(*leaf, *finding);
             const std::int64_t printed = finding->printSteps;
             path.pop_back();
-            if (!path.empty())
-                path.back().finding->printSteps = Plus(path.back().finding->printSteps, printed);
+            std::int64_t &total = path.empty() ? printSteps : path.back().finding->printSteps;
+            total = Plus(total, printed);
             continue;
         }
         ++nextChild;
@@ -111,7 +130,6 @@ void FunctionSurvey::Explore(const HVFunctionLeaf &top)
             loop = "Invalid format - a leaf leads back to itself.";
         } else if (next.isSurveyed) {
             finding->printSteps = Plus(finding->printSteps, next.printSteps);
-            repeatedPrintSteps = Plus(repeatedPrintSteps, next.printSteps);
         } else {
             next.isOpen = true;
             path.push_back({storage.leaves.Pointer() + *child, &next});
@@ -130,7 +148,7 @@ void FunctionSurvey::Finish(const HVFunctionLeaf &leaf, Finding &finding)
     evaluationSteps = Plus(evaluationSteps, own);
     if (leaf.type == LeafType::SubFunction && HasEntry(subFunctions, leaf.subFunctionIndex))
         evaluationSteps =
-            Plus(evaluationSteps, subFunctions[leaf.subFunctionIndex].evaluationSteps);
+            Plus(evaluationSteps, subFunctions[leaf.subFunctionIndex]->evaluationSteps);
 
     std::int64_t printed = own;
     if (leaf.type == LeafType::Unknown && HasEntry(storage.constantNames, leaf.constantIndex))

@@ -3,6 +3,8 @@
 #include <ZEDozeva/Variables/Support/HVFunction.h>
 
 #include <cstdint>
+#include <map>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -14,13 +16,20 @@ namespace HVDetail {
 /// outlive the survey.
 ///
 /// The two walks differ in cost. Evaluation takes the value of a shared leaf once, so only calls
-/// of sub-functions repeat work; the text writes a shared leaf out wherever it is used, while a
-/// sub-function's text stands once, however often it is called.
+/// of sub-functions repeat work; the text writes a shared leaf out wherever it is used, and a
+/// sub-function's text once for each place in the lists of sub-functions, however often it is
+/// called. A record that stands in those lists several times is surveyed once.
 class FunctionSurvey {
 public:
+    /// The surveys of the sub-functions met so far, by their records.
+    using Known = std::map<const HVFunctionStorage *, std::unique_ptr<FunctionSurvey>>;
+
     /// Looks at what the root, or `top`, leads to, and at every sub-function.
     explicit FunctionSurvey(const HVFunctionStorage &storage);
     FunctionSurvey(const HVFunctionStorage &storage, const HVFunctionLeaf &top);
+    /// The survey of a sub-function within another survey, which judges the whole and keeps
+    /// `known`.
+    FunctionSurvey(const HVFunctionStorage &storage, Known &known);
 
     /// Why the tree must not be evaluated, or null.
     const char *Fault() const;
@@ -28,7 +37,7 @@ public:
     const char *PrintFault() const;
 
     const HVFunctionStorage &Storage() const { return storage; }
-    const std::vector<FunctionSurvey> &SubFunctions() const { return subFunctions; }
+    const std::vector<const FunctionSurvey *> &SubFunctions() const { return subFunctions; }
 
     /// Neither reports: a position outside the leaves holds the number 0.
     HVFunctionLeaf Leaf(int position) const;
@@ -47,19 +56,23 @@ private:
         std::optional<int> sequenceLength;
     };
 
+    void Survey(const HVFunctionLeaf &top);
     void Explore(const HVFunctionLeaf &top);
     void Finish(const HVFunctionLeaf &leaf, Finding &finding);
 
     const HVFunctionStorage &storage;
-    std::vector<FunctionSurvey> subFunctions;
+    std::unique_ptr<Known> ofWhole; ///< only in the survey of the whole
+    Known *known;
+    std::vector<const FunctionSurvey *> subFunctions;
     std::vector<Finding> findings;
     const char *loop = nullptr;
-    /// Steps of the leaves themselves, each counted once, here and in every sub-function.
+    /// Steps of the leaves themselves, each counted once, here and in the sub-functions that were
+    /// first met here.
     std::int64_t size = 0;
     /// Steps of one evaluation, sub-functions counted at each call.
     std::int64_t evaluationSteps = 0;
-    /// Steps that printing spends on shared leaves beyond their first use, sub-functions included.
-    std::int64_t repeatedPrintSteps = 0;
+    /// Steps of the text, with those of the sub-functions.
+    std::int64_t printSteps = 0;
 };
 
 /// Recursion that keeps its stack on the heap. Does the tasks in order; `perform` does one and

@@ -199,12 +199,12 @@ TEST(FunctionSavedForm, AListMayLeadBackwardButNotToItself)
                   Lines{kLocation + "Invalid format - a leaf leads back to itself."});
 }
 
-/// Checks that `f` reads back from its saved form as an expression that evaluates the same.
-void ExpectToReadBack(const HVFunction &f, const std::vector<double> &arguments)
+/// Checks that `f` reads back from its saved form as an expression that gives `expected`.
+void ExpectToReadBack(const HVFunction &f, const std::vector<double> &arguments, double expected)
 {
     HVFunction back;
     EXPECT_EQ(ReportsOf([&] { back = ReadAs<HVFunction>(Saved(f), "v"); }), Lines{});
-    EXPECT_EQ(At(back, arguments), At(f, arguments));
+    EXPECT_EQ(At(back, arguments), expected);
 }
 
 TEST(FunctionSavedForm, ASubFunctionCostsItsWorkAtEachCallAndItsTextOnce)
@@ -216,15 +216,17 @@ TEST(FunctionSavedForm, ASubFunctionCostsItsWorkAtEachCallAndItsTextOnce)
     // A sub-function of 8,401 leaves called 505 times, and one of 401 leaves called 50,000 times.
     for (const auto &[calls, terms] : {Case{505, 4201}, Case{50'000, 201}}) {
         const HVFunction f = Calls(calls, Terms(terms));
+        const double value = 2.0 * calls * terms;
+        std::string text;
         EXPECT_EQ(ReportsOf([&] {
-                      EXPECT_EQ(At(f, {2}), 2.0 * calls * terms);
-                      EXPECT_EQ(f.StringVersion(), SumText("f1(x)", calls) +
-                                                       " {f1(t) = " + SumText("t", terms) + "} ");
+                      EXPECT_EQ(At(f, {2}), value);
+                      text = f.StringVersion();
                   }),
                   Lines{});
-        ExpectToReadBack(f, {2});
+        EXPECT_EQ(text, SumText("f1(x)", calls) + " {f1(t) = " + SumText("t", terms) + "} ");
+        EXPECT_EQ(text.size(), calls == 505 ? 20'850 : 400'810);
+        ExpectToReadBack(f, {2}, value);
     }
-    EXPECT_EQ(Calls(505, Terms(4201)).StringVersion().size(), 20'850);
 }
 
 TEST(FunctionSavedForm, ASharedLeafIsWorkedOutOnceButWrittenOutAtEachUse)
@@ -238,8 +240,26 @@ TEST(FunctionSavedForm, ASharedLeafIsWorkedOutOnceButWrittenOutAtEachUse)
     for (double last = 1, i = 0; i < 100; ++i)
         last = std::exchange(sum, sum + last);
     EXPECT_EQ(ReportsOf([&] { EXPECT_EQ(At(chain), sum); }), Lines{});
-    ExpectToReadBack(chain, {});
+    ExpectToReadBack(chain, {}, sum);
     EXPECT_EQ(ReportsOf([&] { EXPECT_EQ(chain.StringVersion(), ""); }),
+              Lines{"stream << function: Invalid format - operands are shared too often."});
+
+    // f1(x) + fN(x), of N places in the list of sub-functions for one record. Its text takes N
+    // times that of the record: 69 MB for 4,096.
+    const auto sameEverywhere = [](int places) {
+        const Leaves leaves{
+            {.type = LeafType::Sum, .left = 1, .right = 2},
+            {.type = LeafType::SubFunction, .left = 3},
+            {.type = LeafType::SubFunction, .subFunctionIndex = places - 1, .left = 3},
+            {.type = LeafType::Unknown}};
+        return Tree(leaves, {"x"}, {}, Functions(places, Terms(4201)));
+    };
+    EXPECT_EQ(sameEverywhere(16).StringVersion().size(), 269'014);
+    const HVFunction calls = sameEverywhere(4096);
+    EXPECT_EQ(ReportsOf([&] {
+                  EXPECT_EQ(At(calls, {2}), 4 * 4201);
+                  EXPECT_EQ(calls.StringVersion(), "");
+              }),
               Lines{"stream << function: Invalid format - operands are shared too often."});
 }
 
