@@ -62,9 +62,11 @@ private:
 /// The tree of an expression. Lists, sub-functions and the functions that have no builder get into
 /// an expression through a record that is filled by hand, or through the saved form.
 ///
-/// A tree may be of any depth, and a leaf may be the operand of several others. Evaluating and
-/// printing refuse, with a report, a tree that leads back into itself or whose shared parts would
-/// cost millions of repeated steps.
+/// A tree may be of any depth, and a leaf may be the operand of several others: evaluating works
+/// such a leaf out once, the text writes it out at each use. Both refuse, with a report, a tree
+/// that leads back into itself. Beyond that, evaluating refuses sub-functions called so often that
+/// one value would take hundreds of millions of steps, and printing refuses shared leaves that
+/// would fill the text with millions of copies; reading refuses what evaluating refuses.
 class HVFunctionStorage {
 public:
     /// How deep sub-functions may lie inside sub-functions.

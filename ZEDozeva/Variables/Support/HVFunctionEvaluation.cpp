@@ -63,6 +63,8 @@ bool WorksLaneByLane(const FunctionProgram &program)
         case Action::Quotient:
         case Action::Power:
         case Action::OfValue:
+        case Action::Keep:
+        case Action::Recall:
             return true;
         default:
             return false;
@@ -109,6 +111,14 @@ void RunLanes(const FunctionProgram &program, const double *x, int count, double
             for (int l = 0; l < count; ++l)
                 v[l] = step.function->ofValue(v[l]);
             break;
+        case Action::Keep:
+            for (int k = 0; k < step.length; ++k)
+                std::copy_n(v + k * kLanes, count, slots + std::ptrdiff_t{step.index + k} * kLanes);
+            break;
+        case Action::Recall:
+            for (int k = 0; k < step.length; ++k)
+                std::copy_n(slots + std::ptrdiff_t{step.index + k} * kLanes, count, v + k * kLanes);
+            break;
         default:
             break; // excluded by WorksLaneByLane
         }
@@ -150,13 +160,19 @@ void FunctionProgram::Run(const double *arguments, double *slots) const
             v[0] = step.function->ofSequence({v, step.length});
             break;
         case Action::Call:
-            subFunctions[step.index].Run(v, v + step.length);
+            subFunctions[step.index]->Run(v, v + step.length);
             v[0] = v[step.length];
             break;
         case Action::SequenceWithSequence:
         case Action::SequenceWithValue:
         case Action::ValueWithSequence:
             CombineEach(step, v);
+            break;
+        case Action::Keep:
+            std::copy_n(v, step.length, slots + step.index);
+            break;
+        case Action::Recall:
+            std::copy_n(slots + step.index, step.length, v);
             break;
         case Action::Report:
             reports[step.index]();

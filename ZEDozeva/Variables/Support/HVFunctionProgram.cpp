@@ -1,6 +1,7 @@
 #include <ZEDozeva/Variables/Support/HVFunctionProgram.h>
 #include <ZEDozeva/Variables/Support/HVFunctionSurvey.h>
 
+#include <map>
 #include <variant>
 
 namespace HVDetail {
@@ -24,9 +25,15 @@ constexpr const char *kValueLocation = "HVFunctionLeaf::Evaluate";
 constexpr const char *kSequenceLocation = "HVFunctionLeaf::EvaluateArray";
 constexpr const char *kUnsupported = "Not supported yet";
 
+/// The programs of the sub-functions laid out so far, by their surveys.
+using Compiled = std::map<const FunctionSurvey *, std::shared_ptr<const FunctionProgram>>;
+
 class Compiler {
 public:
-    explicit Compiler(const FunctionSurvey &survey) : survey(survey), storage(survey.Storage()) {}
+    /// Only the survey of the whole judges whether the tree may be evaluated.
+    explicit Compiler(const FunctionSurvey &survey, Compiled *compiled = nullptr)
+        : survey(survey), storage(survey.Storage()), compiled(compiled)
+    {}
 
     FunctionProgram OfRoot() { return Finish({Operand{0, 0}}); }
 
@@ -40,23 +47,40 @@ public:
 private:
     FunctionProgram Finish(const Tasks &tasks)
     {
-        if (survey.Fault()) {
-            program.steps = {Report(kValueLocation, survey.Fault()), Zero(0)};
-            return std::move(program);
+        Compiled ofWhole;
+        if (!compiled) {
+            if (survey.Fault()) {
+                program.steps = {Report(kValueLocation, survey.Fault()), Zero(0)};
+                return std::move(program);
+            }
+            compiled = &ofWhole;
         }
-        for (const FunctionSurvey &subFunction : survey.SubFunctions())
-            program.subFunctions.push_back(Compiler(subFunction).OfRoot());
+        for (const FunctionSurvey *subFunction : survey.SubFunctions()) {
+            std::shared_ptr<const FunctionProgram> &found = (*compiled)[subFunction];
+            if (!found)
+                found =
+                    std::make_shared<FunctionProgram>(Compiler(*subFunction, compiled).OfRoot());
+            program.subFunctions.push_back(found);
+        }
         Unfold(tasks, [this](const Task &task) {
             return std::visit([this](const auto &kind) { return Perform(kind); }, task);
         });
+
+        // The kept values go above the slots that the steps work in, which are now known.
+        for (Step &step : program.steps)
+            if (step.action == Action::Keep || step.action == Action::Recall)
+                step.index += program.slotCount;
+        program.slotCount += keptSlots;
         return std::move(program);
     }
 
     Tasks Perform(const Step &step)
     {
-        const int slots = step.action == Action::Call
-                              ? step.length + program.subFunctions[step.index].slotCount
-                              : 1;
+        int slots = 1;
+        if (step.action == Action::Call)
+            slots = step.length + program.subFunctions[step.index]->slotCount;
+        else if (step.action == Action::Recall)
+            slots = std::max(step.length, 1);
         program.slotCount = std::max(program.slotCount, step.at + slots);
         program.steps.push_back(step);
         return {};
@@ -67,7 +91,24 @@ private:
         if (!HasEntry(storage.leaves, operand.position))
             program.steps.push_back(ReportOutside(operand.position, storage.leaves.Length()));
         const HVFunctionLeaf leaf = survey.Leaf(operand.position);
-        return operand.asSequence ? SequenceOf(leaf, operand.at) : ValueOf(leaf, operand.at);
+        Tasks tasks = operand.asSequence ? SequenceOf(leaf, operand.at) : ValueOf(leaf, operand.at);
+        if (!survey.IsShared(operand.position))
+            return tasks;
+
+        // Steps come in the order in which they run, so the first use works the value out.
+        const int length =
+            operand.asSequence ? survey.SequenceLength(operand.position).value_or(0) : 1;
+        const auto [found, isFirst] =
+            kept.try_emplace({operand.position, operand.asSequence}, keptSlots);
+        const Step step{.action = isFirst ? Action::Keep : Action::Recall,
+                        .at = operand.at,
+                        .index = found->second,
+                        .length = length};
+        if (!isFirst)
+            return {step};
+        keptSlots += length;
+        tasks.push_back(step);
+        return tasks;
     }
 
     Tasks ValueOf(const HVFunctionLeaf &leaf, int at)
@@ -185,7 +226,11 @@ private:
 
     const FunctionSurvey &survey;
     const HVFunctionStorage &storage;
+    Compiled *compiled;
     FunctionProgram program;
+    /// Where the value, or the sequence, of each shared leaf is kept, counted from the first kept.
+    std::map<std::pair<int, bool>, int> kept;
+    int keptSlots = 0;
 };
 
 } // namespace

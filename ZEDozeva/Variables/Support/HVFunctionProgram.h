@@ -3,6 +3,7 @@
 #include <ZEDozeva/Variables/Support/HVFunctionTable.h>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace HVDetail {
@@ -11,7 +12,9 @@ namespace HVDetail {
 ///
 /// The steps work on a row of slots. Each finds its operands side by side from slot `at` on, and
 /// leaves its result there; a sequence takes one slot for each value. The lengths of sequences, and
-/// with them all that can go wrong, are known before any value is.
+/// with them all that can go wrong, are known before any value is. A leaf that is the operand of
+/// several others is worked out where it is first needed and kept, in slots above all others, for
+/// the rest.
 struct FunctionProgram {
     enum class Action : unsigned char {
         Number,
@@ -27,13 +30,15 @@ struct FunctionProgram {
         SequenceWithSequence,
         SequenceWithValue,
         ValueWithSequence, ///< the sequence comes first all the same
+        Keep,              ///< `length` slots from `at` into those from `index`
+        Recall,            ///< the other way round
         Report,
     };
 
     struct Step {
         Action action;
         int at = 0;
-        int index = 0;  ///< of the argument, the sub-function or the report
+        int index = 0;  ///< of the argument, the sub-function, the kept slots or the report
         int length = 0; ///< of the sequence
         LeafType arithmetic = LeafType::Sum;
         double number = 0;
@@ -53,7 +58,8 @@ struct FunctionProgram {
 
     std::vector<Step> steps;
     std::vector<std::function<void()>> reports;
-    std::vector<FunctionProgram> subFunctions;
+    /// One program for each record of a sub-function, however often it stands in the list.
+    std::vector<std::shared_ptr<const FunctionProgram>> subFunctions;
     int slotCount = 1;
     int resultLength = 1;
 };

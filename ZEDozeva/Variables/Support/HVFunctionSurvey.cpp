@@ -1,15 +1,26 @@
 #include <ZEDozeva/Variables/Support/HVFunctionSurvey.h>
 
+#include <algorithm>
 #include <span>
-#include <utility>
 
 namespace HVDetail {
 
 namespace {
 
-/// Only what sharing adds is limited, so a tree without shared parts may have any size.
-constexpr std::int64_t kMostRepeatedSteps = 1 << 22;
+// Only what sharing adds is limited, so a tree without shared parts may have any size: the steps
+// beyond those of the leaves themselves. A step takes a few nanoseconds to evaluate and a few
+// characters of text.
+constexpr std::int64_t kMostCalledSteps = std::int64_t{1} << 28;
+constexpr std::int64_t kMostRepeatedPrintSteps = std::int64_t{1} << 24;
 constexpr std::size_t kCharactersPerStep = 16;
+
+/// Counts stop here, far above either limit, so that no sum of them overflows.
+constexpr std::int64_t kCountless = std::int64_t{1} << 60;
+
+std::int64_t Plus(std::int64_t a, std::int64_t b)
+{
+    return std::min(a + b, kCountless);
+}
 
 std::span<const int> ListEntries(const HVFunctionStorage &storage, const HVFunctionLeaf &leaf)
 {
@@ -38,17 +49,55 @@ FunctionSurvey::FunctionSurvey(const HVFunctionStorage &storage)
 {}
 
 FunctionSurvey::FunctionSurvey(const HVFunctionStorage &storage, const HVFunctionLeaf &top)
-    : storage(storage), findings(storage.leaves.Length())
+    : storage(storage), ofWhole(std::make_unique<Known>()), known(ofWhole.get()),
+      findings(storage.leaves.Length())
 {
-    for (int i = 0; i < storage.HowManySubFunctions() && !fault; ++i) {
-        const FunctionSurvey &survey = subFunctions.emplace_back(*storage.SubFunction(i).Content());
-        fault = survey.fault;
-        Repeat(survey.repeatedSteps);
+    Survey(top);
+}
+
+FunctionSurvey::FunctionSurvey(const HVFunctionStorage &storage, Known &known)
+    : storage(storage), known(&known), findings(storage.leaves.Length())
+{
+    Survey(storage.leaves.IsEmpty() ? HVFunctionLeaf() : storage.leaves(0));
+}
+
+void FunctionSurvey::Survey(const HVFunctionLeaf &top)
+{
+    for (int i = 0; i < storage.HowManySubFunctions() && !loop; ++i) {
+        const HVFunctionStorage &record = *storage.SubFunction(i).Content();
+        const auto [found, isFirst] = known->try_emplace(&record);
+        if (isFirst)
+            found->second = std::make_unique<FunctionSurvey>(record, *known);
+        const FunctionSurvey &survey = *found->second;
+        subFunctions.push_back(&survey);
+        loop = survey.loop;
+        if (isFirst)
+            size = Plus(size, survey.size);
+        printSteps = Plus(printSteps, survey.printSteps);
     }
     Explore(top);
 }
 
-// Depth first, and into each leaf once: meeting it again only counts its steps once more.
+const char *FunctionSurvey::Fault() const
+{
+    if (loop)
+        return loop;
+    if (evaluationSteps - size > kMostCalledSteps)
+        return "Invalid format - sub functions are called too often.";
+    return nullptr;
+}
+
+const char *FunctionSurvey::PrintFault() const
+{
+    if (loop)
+        return loop;
+    if (printSteps - size > kMostRepeatedPrintSteps)
+        return "Invalid format - operands are shared too often.";
+    return nullptr;
+}
+
+// Depth first, and into each leaf once: meeting it again only counts the steps of its text once
+// more.
 void FunctionSurvey::Explore(const HVFunctionLeaf &top)
 {
     struct Visit {
@@ -59,24 +108,28 @@ void FunctionSurvey::Explore(const HVFunctionLeaf &top)
     Finding ofTop;
     std::vector<Visit> path{{&top, &ofTop}};
 
-    while (!path.empty() && !fault) {
+    while (!path.empty() && !loop) {
         auto &[leaf, finding, nextChild] = path.back();
         const std::optional<int> child = Child(storage, *leaf, nextChild);
         if (!child) {
-            *finding = {false, finding->steps + OwnSteps(*leaf), SequenceLength(*leaf)};
-            const std::int64_t finished = finding->steps;
+            Finish(*leaf, *finding);
+            const std::int64_t printed = finding->printSteps;
             path.pop_back();
-            (path.empty() ? steps : path.back().finding->steps) += finished;
+            std::int64_t &total = path.empty() ? printSteps : path.back().finding->printSteps;
+            total = Plus(total, printed);
             continue;
         }
         ++nextChild;
         if (!HasEntry(findings, *child)) {
-            ++finding->steps;
-        } else if (Finding &next = findings[*child]; next.isOpen) {
-            fault = "Invalid format - a leaf leads back to itself.";
-        } else if (next.steps > 0) {
-            finding->steps += next.steps;
-            Repeat(next.steps);
+            finding->printSteps = Plus(finding->printSteps, 1);
+            continue;
+        }
+        Finding &next = findings[*child];
+        ++next.uses;
+        if (next.isOpen) {
+            loop = "Invalid format - a leaf leads back to itself.";
+        } else if (next.isSurveyed) {
+            finding->printSteps = Plus(finding->printSteps, next.printSteps);
         } else {
             next.isOpen = true;
             path.push_back({storage.leaves.Pointer() + *child, &next});
@@ -84,24 +137,23 @@ void FunctionSurvey::Explore(const HVFunctionLeaf &top)
     }
 }
 
-std::int64_t FunctionSurvey::OwnSteps(const HVFunctionLeaf &leaf)
+void FunctionSurvey::Finish(const HVFunctionLeaf &leaf, Finding &finding)
 {
-    if (leaf.type == LeafType::Unknown && HasEntry(storage.constantNames, leaf.constantIndex))
-        return 1 + storage.constantNames.Pointer()[leaf.constantIndex].size() / kCharactersPerStep;
-    if (leaf.type == LeafType::SubFunction && HasEntry(subFunctions, leaf.subFunctionIndex)) {
-        FunctionSurvey &called = subFunctions[leaf.subFunctionIndex];
-        if (std::exchange(called.isCalled, true))
-            Repeat(called.steps);
-        return 1 + called.steps;
-    }
-    return 1 + SequenceLength(leaf).value_or(0);
-}
+    finding.isOpen = false;
+    finding.isSurveyed = true;
+    finding.sequenceLength = SequenceLength(leaf);
 
-void FunctionSurvey::Repeat(std::int64_t count)
-{
-    repeatedSteps += count;
-    if (repeatedSteps > kMostRepeatedSteps && !fault)
-        fault = "Invalid format - operands are shared too often.";
+    const std::int64_t own = 1 + finding.sequenceLength.value_or(0);
+    size = Plus(size, own);
+    evaluationSteps = Plus(evaluationSteps, own);
+    if (leaf.type == LeafType::SubFunction && HasEntry(subFunctions, leaf.subFunctionIndex))
+        evaluationSteps =
+            Plus(evaluationSteps, subFunctions[leaf.subFunctionIndex]->evaluationSteps);
+
+    std::int64_t printed = own;
+    if (leaf.type == LeafType::Unknown && HasEntry(storage.constantNames, leaf.constantIndex))
+        printed += storage.constantNames.Pointer()[leaf.constantIndex].size() / kCharactersPerStep;
+    finding.printSteps = Plus(finding.printSteps, printed);
 }
 
 HVFunctionLeaf FunctionSurvey::Leaf(int position) const
@@ -122,6 +174,11 @@ std::optional<int> FunctionSurvey::SequenceLength(const HVFunctionLeaf &leaf) co
         return std::nullopt;
     const std::optional<int> ofLeft = SequenceLength(leaf.left);
     return ofLeft ? ofLeft : SequenceLength(leaf.right);
+}
+
+bool FunctionSurvey::IsShared(int position) const
+{
+    return HasEntry(findings, position) && findings[position].uses > 1;
 }
 
 } // namespace HVDetail

@@ -3,50 +3,76 @@
 #include <ZEDozeva/Variables/Support/HVFunction.h>
 
 #include <cstdint>
+#include <map>
+#include <memory>
 #include <optional>
 #include <vector>
 
 namespace HVDetail {
 
-/// What has to be known before a tree is walked: whether the walk ends in reasonable time, and
-/// which leaves give sequences. Finding out takes time in proportion to the size of the record,
-/// however its leaves are linked. The record has to outlive the survey.
+/// What has to be known before a tree is walked: whether evaluating it, and whether printing it,
+/// ends in reasonable time, which leaves give sequences and which are shared. Finding out takes
+/// time in proportion to the size of the record, however its leaves are linked. The record has to
+/// outlive the survey.
+///
+/// The two walks differ in cost. Evaluation takes the value of a shared leaf once, so only calls
+/// of sub-functions repeat work; the text writes a shared leaf out wherever it is used, and a
+/// sub-function's text once for each place in the lists of sub-functions, however often it is
+/// called. A record that stands in those lists several times is surveyed once.
 class FunctionSurvey {
 public:
+    /// The surveys of the sub-functions met so far, by their records.
+    using Known = std::map<const HVFunctionStorage *, std::unique_ptr<FunctionSurvey>>;
+
     /// Looks at what the root, or `top`, leads to, and at every sub-function.
     explicit FunctionSurvey(const HVFunctionStorage &storage);
     FunctionSurvey(const HVFunctionStorage &storage, const HVFunctionLeaf &top);
+    /// The survey of a sub-function within another survey, which judges the whole and keeps
+    /// `known`.
+    FunctionSurvey(const HVFunctionStorage &storage, Known &known);
 
-    /// Why the tree must not be walked, or null.
-    const char *Fault() const { return fault; }
+    /// Why the tree must not be evaluated, or null.
+    const char *Fault() const;
+    /// Why its text must not be written, or null.
+    const char *PrintFault() const;
 
     const HVFunctionStorage &Storage() const { return storage; }
-    const std::vector<FunctionSurvey> &SubFunctions() const { return subFunctions; }
+    const std::vector<const FunctionSurvey *> &SubFunctions() const { return subFunctions; }
 
     /// Neither reports: a position outside the leaves holds the number 0.
     HVFunctionLeaf Leaf(int position) const;
     std::optional<int> SequenceLength(int position) const;
     /// The same for a leaf whose operands were surveyed. A single value has no length.
     std::optional<int> SequenceLength(const HVFunctionLeaf &leaf) const;
+    /// True for a leaf that is the operand, or list entry, of more than one other.
+    bool IsShared(int position) const;
 
 private:
     struct Finding {
         bool isOpen = false;
-        std::int64_t steps = 0; ///< to evaluate or print the leaf; 0 until it has been surveyed
+        bool isSurveyed = false;
+        int uses = 0;
+        std::int64_t printSteps = 0; ///< to print the leaf with all it leads to
         std::optional<int> sequenceLength;
     };
 
+    void Survey(const HVFunctionLeaf &top);
     void Explore(const HVFunctionLeaf &top);
-    std::int64_t OwnSteps(const HVFunctionLeaf &leaf);
-    void Repeat(std::int64_t count);
+    void Finish(const HVFunctionLeaf &leaf, Finding &finding);
 
     const HVFunctionStorage &storage;
-    std::vector<FunctionSurvey> subFunctions;
+    std::unique_ptr<Known> ofWhole; ///< only in the survey of the whole
+    Known *known;
+    std::vector<const FunctionSurvey *> subFunctions;
     std::vector<Finding> findings;
-    std::int64_t steps = 0;
-    std::int64_t repeatedSteps = 0;
-    bool isCalled = false;
-    const char *fault = nullptr;
+    const char *loop = nullptr;
+    /// Steps of the leaves themselves, each counted once, here and in the sub-functions that were
+    /// first met here.
+    std::int64_t size = 0;
+    /// Steps of one evaluation, sub-functions counted at each call.
+    std::int64_t evaluationSteps = 0;
+    /// Steps of the text, with those of the sub-functions.
+    std::int64_t printSteps = 0;
 };
 
 /// Recursion that keeps its stack on the heap. Does the tasks in order; `perform` does one and

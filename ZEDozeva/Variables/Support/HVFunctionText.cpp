@@ -30,15 +30,16 @@ const char *SignOf(LeafType type)
 
 class Printer {
 public:
-    Printer(std::ostream &out, const FunctionSurvey &survey)
-        : out(out), survey(survey), storage(survey.Storage())
+    /// Only the survey of the whole judges whether the tree may be printed.
+    Printer(std::ostream &out, const FunctionSurvey &survey, bool isPartOfWhole = false)
+        : out(out), survey(survey), storage(survey.Storage()), isPartOfWhole(isPartOfWhole)
     {}
 
     /// False, after a report, if the tree cannot be printed.
     bool Print(const HVFunctionLeaf &top)
     {
-        if (survey.Fault())
-            return Fail(kLocation, survey.Fault());
+        if (!isPartOfWhole && survey.PrintFault())
+            return Fail(kLocation, survey.PrintFault());
         Unfold(Begin(top), [this](const Piece &piece) {
             return std::visit([this](const auto &kind) { return Begin(kind); }, piece);
         });
@@ -50,14 +51,14 @@ public:
         if (storage.leaves.IsEmpty() || !Print(storage.leaves(0)) || survey.SubFunctions().empty())
             return;
         int number = 0;
-        for (const FunctionSurvey &subFunction : survey.SubFunctions()) {
+        for (const FunctionSurvey *subFunction : survey.SubFunctions()) {
             ++number;
             out << (number == 1 ? " {f" : " & f") << number << '(';
-            const HVList<std::string> &names = subFunction.Storage().constantNames;
+            const HVList<std::string> &names = subFunction->Storage().constantNames;
             for (int i = 0; i < names.Length(); ++i)
                 out << (i == 0 ? "" : ",") << names(i);
             out << ") = ";
-            Printer(out, subFunction).PrintWithSubFunctions();
+            Printer(out, *subFunction, true).PrintWithSubFunctions();
         }
         out << "} ";
     }
@@ -138,6 +139,7 @@ private:
     std::ostream &out;
     const FunctionSurvey &survey;
     const HVFunctionStorage &storage;
+    bool isPartOfWhole;
 };
 
 } // namespace

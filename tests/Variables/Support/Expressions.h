@@ -81,4 +81,37 @@ inline HVFunction SharedSums(int sums)
     return Tree(leaves);
 }
 
+/// t + t + ... + t, a sum of `terms` leaves of the unknown t: 2 * terms - 1 leaves in all.
+inline HVFunction Terms(int terms)
+{
+    Leaves leaves;
+    for (int i = 0; i + 1 < terms; ++i)
+        leaves.insert(leaves.end(), {{.type = LeafType::Sum, .left = 2 * i + 1, .right = 2 * i + 2},
+                                     {.type = LeafType::Unknown}});
+    leaves.push_back({.type = LeafType::Unknown});
+    return Tree(leaves, {"t"});
+}
+
+/// f1(x) + f1(x) + ... + f1(x): `calls` leaves that call `subFunction`, all of one leaf x.
+inline HVFunction Calls(int calls, const HVFunction &subFunction)
+{
+    const int argument = 2 * calls - 1;
+    const HVFunctionLeaf call{.type = LeafType::SubFunction, .left = argument};
+    Leaves leaves;
+    for (int i = 0; i + 1 < calls; ++i)
+        leaves.insert(leaves.end(),
+                      {{.type = LeafType::Sum, .left = 2 * i + 1, .right = 2 * i + 2}, call});
+    leaves.insert(leaves.end(), {call, {.type = LeafType::Unknown}});
+    return Tree(leaves, {"x"}, {}, {subFunction});
+}
+
+/// The text of a sum of `count` equal terms.
+inline std::string SumText(const std::string &term, int count)
+{
+    std::string text = term;
+    for (int i = 1; i < count; ++i)
+        text += " + " + term;
+    return text;
+}
+
 } // namespace Expressions

@@ -1,6 +1,7 @@
 #include "Expressions.h"
 
 #include <sstream>
+#include <utility>
 
 using namespace Expressions;
 using HVDetail::ReadAs;
@@ -23,6 +24,11 @@ Recorder Saved(const HVFunction &f)
     Recorder storage;
     Write(storage, "v", f);
     return storage;
+}
+
+Lines ReportsOnTheWayTo(double expected, const HVFunction &f, const std::vector<double> &arguments)
+{
+    return ReportsOf([&] { EXPECT_EQ(At(f, arguments), expected); });
 }
 
 /// The saved form with one number of the leaf array replaced.
@@ -193,18 +199,90 @@ TEST(FunctionSavedForm, AListMayLeadBackwardButNotToItself)
                   Lines{kLocation + "Invalid format - a leaf leads back to itself."});
 }
 
-TEST(FunctionSavedForm, SharingIsLegalUntilItTakesTooLong)
+/// Checks that `f` reads back from its saved form as an expression that gives `expected`.
+void ExpectToReadBack(const HVFunction &f, const std::vector<double> &arguments, double expected)
 {
-    EXPECT_EQ(At(ReadAs<HVFunction>(Saved(SharedSums(20)), "v")), 17711);
+    HVFunction back;
+    EXPECT_EQ(ReportsOf([&] { back = ReadAs<HVFunction>(Saved(f), "v"); }), Lines{});
+    EXPECT_EQ(At(back, arguments), expected);
+}
 
-    const Lines tooOften{kLocation + "Invalid format - operands are shared too often."};
-    EXPECT_EQ(Refusal(Saved(SharedSums(100))), tooOften);
+TEST(FunctionSavedForm, ASubFunctionCostsItsWorkAtEachCallAndItsTextOnce)
+{
+    struct Case {
+        int calls;
+        int terms;
+    };
+    // A sub-function of 8,401 leaves called 505 times, and one of 401 leaves called 50,000 times.
+    for (const auto &[calls, terms] : {Case{505, 4201}, Case{50'000, 201}}) {
+        const HVFunction f = Calls(calls, Terms(terms));
+        const double value = 2.0 * calls * terms;
+        std::string text;
+        EXPECT_EQ(ReportsOf([&] {
+                      EXPECT_EQ(At(f, {2}), value);
+                      text = f.StringVersion();
+                  }),
+                  Lines{});
+        EXPECT_EQ(text, SumText("f1(x)", calls) + " {f1(t) = " + SumText("t", terms) + "} ");
+        EXPECT_EQ(text.size(), calls == 505 ? 20'850 : 400'810);
+        ExpectToReadBack(f, {2}, value);
+    }
+}
 
-    const HVFunction costly = Call(SharedSums(28), x); // within bounds alone
-    EXPECT_EQ(Refusal(Saved(costly + costly + costly + costly)), tooOften);
+TEST(FunctionSavedForm, ASharedLeafIsWorkedOutOnceButWrittenOutAtEachUse)
+{
+    EXPECT_EQ(SharedSums(2).StringVersion(), "1 + 1 + 1");
+    EXPECT_EQ(SharedSums(20).StringVersion().size(), 17711 * 4 - 3);
+
+    // The text of a doubling chain would have some 10^21 terms, its value takes 100 sums.
+    const HVFunction chain = SharedSums(100);
+    double sum = 1;
+    for (double last = 1, i = 0; i < 100; ++i)
+        last = std::exchange(sum, sum + last);
+    EXPECT_EQ(ReportsOf([&] { EXPECT_EQ(At(chain), sum); }), Lines{});
+    ExpectToReadBack(chain, {}, sum);
+    EXPECT_EQ(ReportsOf([&] { EXPECT_EQ(chain.StringVersion(), ""); }),
+              Lines{"stream << function: Invalid format - operands are shared too often."});
+
+    // f1(x) + fN(x), of N places in the list of sub-functions for one record. Its text takes N
+    // times that of the record: 69 MB for 4,096.
+    const auto sameEverywhere = [](int places) {
+        const Leaves leaves{
+            {.type = LeafType::Sum, .left = 1, .right = 2},
+            {.type = LeafType::SubFunction, .left = 3},
+            {.type = LeafType::SubFunction, .subFunctionIndex = places - 1, .left = 3},
+            {.type = LeafType::Unknown}};
+        return Tree(leaves, {"x"}, {}, Functions(places, Terms(4201)));
+    };
+    EXPECT_EQ(sameEverywhere(16).StringVersion().size(), 269'014);
+    const HVFunction calls = sameEverywhere(4096);
+    EXPECT_EQ(ReportsOf([&] {
+                  EXPECT_EQ(At(calls, {2}), 4 * 4201);
+                  EXPECT_EQ(calls.StringVersion(), "");
+              }),
+              Lines{"stream << function: Invalid format - operands are shared too often."});
+}
+
+TEST(FunctionSavedForm, CallsThatWouldNotEndAreRefused)
+{
+    const std::string tooOften = "Invalid format - sub functions are called too often.";
+
+    // Some 7 * 10^9 steps, of sub-functions that take 1.6 * 10^6 steps and 401 steps alone.
+    const HVFunction calls = Calls(4096, Calls(4096, Terms(201)));
+    EXPECT_EQ(ReportsOnTheWayTo(0, calls, {1}), Lines{"HVFunctionLeaf::Evaluate: " + tooOften});
+    EXPECT_EQ(Refusal(Saved(calls)), Lines{kLocation + tooOften});
+    const std::string text = SumText("f1(x)", 4096);
+    EXPECT_EQ(calls.StringVersion(),
+              text + " {f1(x) = " + text + " {f1(t) = " + SumText("t", 201) + "} } ");
+
+    // Each sub-function calls the next twice, 2^40 calls in all.
     const HVFunctionLeaf call{.type = LeafType::SubFunction, .left = 3};
     const Leaves twice{{.type = LeafType::Sum, .left = 1, .right = 2}, call, call, {}};
-    EXPECT_EQ(Refusal(Saved(Tree(twice, {}, {}, {Tree(twice, {}, {}, {costly})}))), tooOften);
+    HVFunction doubling = Terms(1);
+    for (int i = 0; i < 40; ++i)
+        doubling = Tree(twice, {}, {}, {doubling});
+    EXPECT_EQ(ReportsOnTheWayTo(0, doubling, {}), Lines{"HVFunctionLeaf::Evaluate: " + tooOften});
+    EXPECT_TRUE(doubling.StringVersion().starts_with("f1(0) + f1(0) {f1() = f1(0) + f1(0) {"));
 }
 
 TEST(FunctionSavedForm, ASubFunctionThatLiesTooDeepIsLeftEmpty)

@@ -1,3 +1,5 @@
+#include <ZEDozeva/Variables/1D/HVFunction1D.h>
+
 #include "Expressions.h"
 
 #include <cmath>
@@ -290,7 +292,47 @@ TEST(Function, AHandFilledTreeWithoutEndIsRefused)
     const std::string fault = "Invalid format - a leaf leads back to itself.";
     EXPECT_EQ(ReportsOnTheWayTo(0, loop), Lines{"HVFunctionLeaf::Evaluate: " + fault});
     EXPECT_EQ(ReportsOf([&] { loop.StringVersion(); }), Lines{"stream << function: " + fault});
-    EXPECT_EQ(ReportsOnTheWayTo(0, SharedSums(100)).size(), 1);
+}
+
+TEST(Function, ASharedLeafGivesTheSameValueAtEachUse)
+{
+    // (sin(x) + 1) * sin(x), with one leaf for sin(x).
+    const HVFunction product =
+        Tree({{.type = LeafType::Product, .left = 1, .right = 2},
+              {.type = LeafType::Sum, .left = 2, .right = 3},
+              {.type = LeafType::Function, .left = 4, .functionName = Name::Sin},
+              {.value = 1},
+              {.type = LeafType::Unknown}},
+             {"x"});
+    const auto formula = [](double x) { return (std::sin(x) + 1) * std::sin(x); };
+    HVMutableDoubleArray values(300);
+    for (int i = 0; i < values.Length(); ++i)
+        values(i) = i * 0.1 - 7;
+    const HVDoubleArray results = HVFunction1D(product)(values);
+    for (int i = 0; i < values.Length(); ++i)
+        EXPECT_EQ(results(i), formula(values(i)));
+
+    // A sub-function keeps nothing from one call to the next: f1(x) + f1(2).
+    const HVFunction calls = Tree({{.type = LeafType::Sum, .left = 1, .right = 2},
+                                   {.type = LeafType::SubFunction, .left = 3},
+                                   {.type = LeafType::SubFunction, .left = 4},
+                                   {.type = LeafType::Unknown},
+                                   {.value = 2}},
+                                  {"x"}, {}, {product});
+    EXPECT_EQ(At(calls, {0.5}), formula(0.5) + formula(2));
+
+    // max(l + 10 * l), with one leaf for the list l = (1, x).
+    const HVFunction ofList =
+        Tree({{.type = LeafType::Function, .left = 1, .functionName = Name::Max},
+              {.type = LeafType::Sum, .left = 2, .right = 3},
+              {.type = LeafType::List},
+              {.type = LeafType::Product, .left = 2, .right = 4},
+              {.value = 10},
+              {.value = 1},
+              {.type = LeafType::Unknown}},
+             {"x"}, {Vector<int>({5, 6})});
+    EXPECT_EQ(At(ofList, {3}), 33);
+    EXPECT_EQ(At(ofList, {-3}), 11);
 }
 
 TEST(Function, ThreadsMayShareTheFirstEvaluation)
