@@ -21,7 +21,7 @@ public:
     HVDataFile();
     HVDataFile(const std::string &name, HVFile::OpenType type);
     /// An empty file is written in the byte order that the handle is tagged with.
-    explicit HVDataFile(const HVFile &file);
+    HVDataFile(const HVFile &file);
     HVDataFile(const HVDataFile &) = default;
     HVDataFile &operator=(const HVDataFile &) = default;
 

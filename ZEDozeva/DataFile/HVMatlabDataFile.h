@@ -20,7 +20,7 @@ public:
     HVMatlabDataFile();
     HVMatlabDataFile(const std::string &name, HVFile::OpenType type);
     /// The handle's byte-order tag is ignored.
-    explicit HVMatlabDataFile(const HVFile &file);
+    HVMatlabDataFile(const HVFile &file);
     HVMatlabDataFile(const HVMatlabDataFile &) = default;
     HVMatlabDataFile &operator=(const HVMatlabDataFile &) = default;
 

@@ -43,8 +43,8 @@ public:
 class HVColor {
 public:
     HVColor() = default;
-    explicit HVColor(const HVColorRGBA &color) : value(color) {}
-    explicit HVColor(const HVColorCMYKA &color) : value(color) {}
+    HVColor(const HVColorRGBA &color) : value(color) {}
+    HVColor(const HVColorCMYKA &color) : value(color) {}
 
     static HVColor CreateRGB(float red, float green, float blue, float alpha)
     {

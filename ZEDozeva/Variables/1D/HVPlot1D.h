@@ -11,7 +11,7 @@ public:
     HVPlot1D() = default;
     /// One loop. The arrays may have any shapes of the same length.
     HVPlot1D(const HVDoubleArray &x, const HVDoubleArray &y);
-    explicit HVPlot1D(const HVDoubleArray &data);
+    HVPlot1D(const HVDoubleArray &data);
 
     const HVDoubleArray &Data() const { return data; }
     bool IsEmpty() const { return data.IsEmpty(); }

@@ -15,7 +15,7 @@
 class HVPath2D {
 public:
     HVPath2D() = default;
-    explicit HVPath2D(const HVDoubleArray &data) { SetStorage(data); }
+    HVPath2D(const HVDoubleArray &data) { SetStorage(data); }
     /// An empty path gets no cropping box.
     HVPath2D(const HVDoubleArray &data, const HVRegion2D &croppingBox);
     /// One loop for each chain. `offsets` is a column as `ConnectSegmentIndices` returns it, and

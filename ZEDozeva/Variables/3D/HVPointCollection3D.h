@@ -8,7 +8,7 @@ class HVPointCollection3D {
 public:
     HVPointCollection3D() = default;
     /// `points` is 3 x N, or empty; any other shape is reported and leaves the collection empty.
-    explicit HVPointCollection3D(const HVFloatArray &points);
+    HVPointCollection3D(const HVFloatArray &points);
 
     const HVFloatArray &Data() const { return points; }
     int NumberOfPoints() const { return points.n(); }
