@@ -31,13 +31,17 @@ public:
     /// which is not 0.
     bool UniformlySpaced() const;
 
-    /// Compares the arrays bit for bit.
-    bool operator==(const HVPlot1D &) const = default;
     void pinfo() const;
 
 private:
     HVDoubleArray data;
 };
+
+/// Compares the arrays bit for bit.
+inline bool operator==(const HVPlot1D &a, const HVPlot1D &b)
+{
+    return a.Data() == b.Data();
+}
 
 /// The range of the finite x values, and of the finite y values.
 HVRegion1D BoundingRange(const HVPlot1D &plot);

@@ -15,13 +15,17 @@ public:
     bool IsEmpty() const { return points.IsEmpty(); }
     HVPoint3D operator()(int i) const { return {points(0, i), points(1, i), points(2, i)}; }
 
-    bool operator==(const HVPointCollection3D &) const = default;
     void pinfo() const;
     void pall() const;
 
 private:
     HVFloatArray points;
 };
+
+inline bool operator==(const HVPointCollection3D &a, const HVPointCollection3D &b)
+{
+    return a.Data() == b.Data();
+}
 
 using HVPointCollection3D_SaveInfo = HVSaveInfo<HVPointCollection3D>;
 
