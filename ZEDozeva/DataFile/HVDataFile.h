@@ -25,7 +25,7 @@ public:
     HVDataFile(const HVDataFile &) = default;
     HVDataFile &operator=(const HVDataFile &) = default;
 
-    HVMutablePointer<HVDataStorage> AsPointer() const override;
+    HVMutablePointer<HVDataStorage> AsPointer() override;
     /// In ascending byte order.
     HVList<std::string> AllVariableNames() const override;
     bool Contains(const std::string &name) const override;

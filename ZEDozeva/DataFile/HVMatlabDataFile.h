@@ -24,7 +24,7 @@ public:
     HVMatlabDataFile(const HVMatlabDataFile &) = default;
     HVMatlabDataFile &operator=(const HVMatlabDataFile &) = default;
 
-    HVMutablePointer<HVDataStorage> AsPointer() const override;
+    HVMutablePointer<HVDataStorage> AsPointer() override;
     /// In ascending byte order, companions included.
     HVList<std::string> AllVariableNames() const override;
     bool Contains(const std::string &name) const override;
