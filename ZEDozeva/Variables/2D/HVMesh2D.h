@@ -16,7 +16,7 @@ public:
     /// a new m x n array, with 0 outside the mask.
     HVMesh2D(const HVMesh2DGrid &grid, const HVDoubleArray &values);
 
-    const HVMesh2DGrid &Grid() const { return grid; }
+    HVMesh2DGrid Grid() const { return grid; }
     int m() const { return grid.m(); }
     int n() const { return grid.n(); }
 

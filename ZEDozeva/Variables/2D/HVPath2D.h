@@ -27,7 +27,7 @@ public:
     bool SetStorage(const HVDoubleArray &array);
 
     const HVDoubleArray &Data() const { return data; }
-    const HVRegion2D &CroppingBox() const { return croppingBox; }
+    HVRegion2D CroppingBox() const { return croppingBox; }
 
     bool IsEmpty() const { return data.IsEmpty(); }
     bool NotEmpty() const { return data.NotEmpty(); }

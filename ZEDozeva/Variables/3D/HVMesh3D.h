@@ -14,7 +14,7 @@ public:
     HVMesh3D(const HVMesh3DGrid &grid, const HVFloatArray &values);
     HVMesh3D(const HVMesh3DGrid &grid, const HVDoubleArray &values);
 
-    const HVMesh3DGrid &Grid() const { return grid; }
+    HVMesh3DGrid Grid() const { return grid; }
     int m() const { return grid.m(); }
     int n() const { return grid.n(); }
     int o() const { return grid.o(); }
