@@ -57,7 +57,7 @@ std::string SummaryOf(const HVDataContainerEntry &entry)
 
 HVDataContainer::HVDataContainer() : storage(std::make_shared<HVDataContainerStorage>()) {}
 
-HVMutablePointer<HVDataStorage> HVDataContainer::AsPointer() const
+HVMutablePointer<HVDataStorage> HVDataContainer::AsPointer()
 {
     return HVMutablePointer<HVDataStorage>(std::make_shared<HVDataContainer>(*this));
 }

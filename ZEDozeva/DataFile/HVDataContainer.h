@@ -18,7 +18,7 @@ class HVDataContainer : public HVDetail::GenericStorage {
 public:
     HVDataContainer();
 
-    HVMutablePointer<HVDataStorage> AsPointer() const override;
+    HVMutablePointer<HVDataStorage> AsPointer() override;
     /// In ascending byte order.
     HVList<std::string> AllVariableNames() const override;
     bool Contains(const std::string &name) const override;

@@ -18,8 +18,8 @@ inline constexpr PerElementType<int> kArrayEntryCodes{2, 3, 4, 6, 7, 8, 9};
 struct HVDataContainerEntry {
     /// Type 0, which also stands for a missing variable.
     HVDataContainerEntry() = default;
-    explicit HVDataContainerEntry(std::string text);
-    explicit HVDataContainerEntry(const HVDetail::AnyArray &array);
+    HVDataContainerEntry(std::string text);
+    HVDataContainerEntry(const HVDetail::AnyArray &array);
 
     /// The array that the type selects; nothing for a string and for an unknown type.
     std::optional<HVDetail::AnyArray> Array() const;

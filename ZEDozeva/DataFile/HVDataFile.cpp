@@ -31,7 +31,7 @@ HVDataFile::HVDataFile(const std::string &name, HVFile::OpenType type)
 
 HVDataFile::HVDataFile(const HVFile &file) : content(std::make_shared<HVDataFileContent>(file)) {}
 
-HVMutablePointer<HVDataStorage> HVDataFile::AsPointer() const
+HVMutablePointer<HVDataStorage> HVDataFile::AsPointer()
 {
     return HVMutablePointer<HVDataStorage>(std::make_shared<HVDataFile>(*this));
 }

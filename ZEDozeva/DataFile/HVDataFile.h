@@ -21,11 +21,11 @@ public:
     HVDataFile();
     HVDataFile(const std::string &name, HVFile::OpenType type);
     /// An empty file is written in the byte order that the handle is tagged with.
-    explicit HVDataFile(const HVFile &file);
+    HVDataFile(const HVFile &file);
     HVDataFile(const HVDataFile &) = default;
     HVDataFile &operator=(const HVDataFile &) = default;
 
-    HVMutablePointer<HVDataStorage> AsPointer() const override;
+    HVMutablePointer<HVDataStorage> AsPointer() override;
     /// In ascending byte order.
     HVList<std::string> AllVariableNames() const override;
     bool Contains(const std::string &name) const override;

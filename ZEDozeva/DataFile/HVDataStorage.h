@@ -23,7 +23,7 @@ public:
     virtual ~HVDataStorage() = default;
 
     /// A new handle on the same content, for a holder that outlives this one.
-    virtual HVMutablePointer<HVDataStorage> AsPointer() const = 0;
+    virtual HVMutablePointer<HVDataStorage> AsPointer() = 0;
 
     virtual HVList<std::string> AllVariableNames() const = 0;
     virtual bool Contains(const std::string &name) const = 0;

@@ -4,7 +4,7 @@
 
 class HVFolder {
 public:
-    explicit HVFolder(const std::string &path) : path(path) {}
+    HVFolder(const std::string &path) : path(path) {}
 
     HVFolder AppendFolderName(const std::string &name) const { return HVFolder(path + '/' + name); }
 

@@ -83,7 +83,7 @@ HVMatlabDataFile::HVMatlabDataFile(const HVFile &file)
     : content(std::make_shared<HVMatlabDataFileContent>(file))
 {}
 
-HVMutablePointer<HVDataStorage> HVMatlabDataFile::AsPointer() const
+HVMutablePointer<HVDataStorage> HVMatlabDataFile::AsPointer()
 {
     return HVMutablePointer<HVDataStorage>(std::make_shared<HVMatlabDataFile>(*this));
 }

@@ -20,11 +20,11 @@ public:
     HVMatlabDataFile();
     HVMatlabDataFile(const std::string &name, HVFile::OpenType type);
     /// The handle's byte-order tag is ignored.
-    explicit HVMatlabDataFile(const HVFile &file);
+    HVMatlabDataFile(const HVFile &file);
     HVMatlabDataFile(const HVMatlabDataFile &) = default;
     HVMatlabDataFile &operator=(const HVMatlabDataFile &) = default;
 
-    HVMutablePointer<HVDataStorage> AsPointer() const override;
+    HVMutablePointer<HVDataStorage> AsPointer() override;
     /// In ascending byte order, companions included.
     HVList<std::string> AllVariableNames() const override;
     bool Contains(const std::string &name) const override;

@@ -10,7 +10,7 @@ public:
     HVPointer() = default;
     /// Takes over an object made with `new`.
     explicit HVPointer(T *object) : object(object) {}
-    explicit HVPointer(std::shared_ptr<T> object) : object(std::move(object)) {}
+    HVPointer(std::shared_ptr<T> object) : object(std::move(object)) {}
     HVPointer(const HVPointer &) = default;
     HVPointer &operator=(const HVPointer &) = default;
     virtual ~HVPointer() = default;

@@ -30,7 +30,9 @@ TEST(DataStorage, ReadsConvertAndTheLastSaveCounts)
             storage.Save(7, "ba");
         },
         [](const HVDataStorage &original) {
-            const HVMutablePointer<HVDataStorage> pointer = original.AsPointer();
+            // A holder asks the storage for a pointer, as a series does when it opens one.
+            const HVMutablePointer<HVDataStorage> pointer =
+                const_cast<HVDataStorage &>(original).AsPointer();
             const HVDataStorage &storage = *pointer;
             EXPECT_EQ(ReadAs<double>(storage, "b"), -2.9);
             EXPECT_EQ(ReadAs<int>(storage, "b"), -2);

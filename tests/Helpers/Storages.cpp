@@ -57,7 +57,7 @@ void Recorder::SaveArray(const AnyArray &array, const std::string &name)
     content->entries.insert_or_assign(name, array.Copy());
 }
 
-HVMutablePointer<HVDataStorage> Recorder::AsPointer() const
+HVMutablePointer<HVDataStorage> Recorder::AsPointer()
 {
     return HVMutablePointer<HVDataStorage>(std::make_shared<Recorder>(*this));
 }

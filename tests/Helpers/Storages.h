@@ -20,7 +20,7 @@ public:
     void Save(const std::string &text, const std::string &name) override;
     void Flush() const override { content->log.emplace_back("flush"); }
 
-    HVMutablePointer<HVDataStorage> AsPointer() const override;
+    HVMutablePointer<HVDataStorage> AsPointer() override;
     HVList<std::string> AllVariableNames() const override;
     bool Contains(const std::string &name) const override;
     bool IsReadOnly() const override { return false; }

@@ -8,7 +8,7 @@ namespace {
 /// Notes the steps that are read, by their x components.
 class WatchedStorage : public Recorder {
 public:
-    HVMutablePointer<HVDataStorage> AsPointer() const override
+    HVMutablePointer<HVDataStorage> AsPointer() override
     {
         return HVMutablePointer<HVDataStorage>(std::make_shared<WatchedStorage>(*this));
     }

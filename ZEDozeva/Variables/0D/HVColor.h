@@ -43,8 +43,8 @@ public:
 class HVColor {
 public:
     HVColor() = default;
-    explicit HVColor(const HVColorRGBA &color) : value(color) {}
-    explicit HVColor(const HVColorCMYKA &color) : value(color) {}
+    HVColor(const HVColorRGBA &color) : value(color) {}
+    HVColor(const HVColorCMYKA &color) : value(color) {}
 
     static HVColor CreateRGB(float red, float green, float blue, float alpha)
     {
@@ -61,13 +61,19 @@ public:
     HVColorRGBA rgb() const;
     HVColorCMYKA cmyk() const;
 
-    /// The empty colour equals nothing, not even itself.
-    bool operator==(const HVColor &other) const { return Type() != kEmpty && value == other.value; }
     void pinfo() const;
 
 private:
+    friend bool operator==(const HVColor &a, const HVColor &b);
+
     std::variant<std::monostate, HVColorRGBA, HVColorCMYKA> value;
 };
+
+/// The empty colour equals nothing, not even itself.
+inline bool operator==(const HVColor &a, const HVColor &b)
+{
+    return a.Type() != HVColor::kEmpty && a.value == b.value;
+}
 
 void Read(const HVDataStorage &storage, const std::string &name, HVColorRGBA &color);
 void Write(HVDataStorage &storage, const std::string &name, const HVColorRGBA &color);

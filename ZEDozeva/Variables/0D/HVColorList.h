@@ -7,7 +7,7 @@ class HVColorList {
 public:
     HVColorList() = default;
     /// `colors` is 3 x N or 4 x N; any other shape is reported and leaves the list empty.
-    explicit HVColorList(const HVFloatArray &colors);
+    HVColorList(const HVFloatArray &colors);
 
     const HVFloatArray &RGB() const { return colors; }
 

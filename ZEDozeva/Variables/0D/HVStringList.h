@@ -9,7 +9,7 @@ public:
     /// Both are columns, and `offsets` says where each string starts. Offsets that decrease or lie
     /// outside the characters are reported and leave the list empty.
     HVStringList(const HVCharArray &characters, const HVIntArray &offsets);
-    explicit HVStringList(const HVList<std::string> &strings);
+    HVStringList(const HVList<std::string> &strings);
 
     int NumberOfStrings() const { return offsets.Length(); }
     const HVCharArray &Characters() const { return characters; }

@@ -11,7 +11,7 @@ public:
     HVPlot1D() = default;
     /// One loop. The arrays may have any shapes of the same length.
     HVPlot1D(const HVDoubleArray &x, const HVDoubleArray &y);
-    explicit HVPlot1D(const HVDoubleArray &data);
+    HVPlot1D(const HVDoubleArray &data);
 
     const HVDoubleArray &Data() const { return data; }
     bool IsEmpty() const { return data.IsEmpty(); }
@@ -31,13 +31,17 @@ public:
     /// which is not 0.
     bool UniformlySpaced() const;
 
-    /// Compares the arrays bit for bit.
-    bool operator==(const HVPlot1D &) const = default;
     void pinfo() const;
 
 private:
     HVDoubleArray data;
 };
+
+/// Compares the arrays bit for bit.
+inline bool operator==(const HVPlot1D &a, const HVPlot1D &b)
+{
+    return a.Data() == b.Data();
+}
 
 /// The range of the finite x values, and of the finite y values.
 HVRegion1D BoundingRange(const HVPlot1D &plot);

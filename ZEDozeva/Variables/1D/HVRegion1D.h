@@ -9,13 +9,18 @@ public:
     /// The bounds may come in either order.
     HVRegion1D(double a, double b) : isSet(true), minimum(b > a ? a : b), maximum(b > a ? b : a) {}
 
-    bool operator==(const HVRegion1D &) const = default;
     void pinfo() const;
 
     bool isSet = false;
     double minimum = 0;
     double maximum = 0;
 };
+
+/// The bounds are compared also when the regions are not set.
+inline bool operator==(const HVRegion1D &a, const HVRegion1D &b)
+{
+    return a.isSet == b.isSet && a.minimum == b.minimum && a.maximum == b.maximum;
+}
 
 /// The smallest region that covers both; a region that is not set adds nothing.
 HVRegion1D Union(const HVRegion1D &a, const HVRegion1D &b);

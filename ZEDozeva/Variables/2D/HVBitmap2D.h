@@ -35,7 +35,7 @@ public:
     HVBitmap2D(const HVMesh2DGrid &grid, const HVUShortIntArray &R, const HVUShortIntArray &G,
                const HVUShortIntArray &B, const HVUShortIntArray &A);
 
-    const HVMesh2DGrid &Grid() const { return grid; }
+    HVMesh2DGrid Grid() const { return grid; }
     int m() const { return grid.m(); }
     int n() const { return grid.n(); }
 

@@ -8,11 +8,9 @@
 class HVCombinedMesh2D {
 public:
     HVCombinedMesh2D() = default;
-    explicit HVCombinedMesh2D(const HVList<HVMesh2D> &uniform) : uniform(uniform) {}
-    explicit HVCombinedMesh2D(const HVList<HVStructuredMesh2D> &structured) : structured(structured)
-    {}
-    explicit HVCombinedMesh2D(const HVList<HVTriangularMesh2D> &triangular) : triangular(triangular)
-    {}
+    HVCombinedMesh2D(const HVList<HVMesh2D> &uniform) : uniform(uniform) {}
+    HVCombinedMesh2D(const HVList<HVStructuredMesh2D> &structured) : structured(structured) {}
+    HVCombinedMesh2D(const HVList<HVTriangularMesh2D> &triangular) : triangular(triangular) {}
     HVCombinedMesh2D(const HVList<HVMesh2D> &uniform, const HVList<HVStructuredMesh2D> &structured,
                      const HVList<HVTriangularMesh2D> &triangular)
         : uniform(uniform), structured(structured), triangular(triangular)

@@ -16,7 +16,7 @@ public:
     /// a new m x n array, with 0 outside the mask.
     HVMesh2D(const HVMesh2DGrid &grid, const HVDoubleArray &values);
 
-    const HVMesh2DGrid &Grid() const { return grid; }
+    HVMesh2DGrid Grid() const { return grid; }
     int m() const { return grid.m(); }
     int n() const { return grid.n(); }
 
@@ -27,11 +27,11 @@ public:
     const HVFloatArray &FloatData() const { return values.Floats("HVMesh2D::FloatData"); }
     const HVDoubleArray &DoubleData() const { return values.Doubles("HVMesh2D::DoubleData"); }
 
-    /// Meshes of different precision are never equal.
-    bool operator==(const HVMesh2D &) const = default;
     void pinfo() const;
 
 protected:
+    friend bool operator==(const HVMesh2D &a, const HVMesh2D &b);
+
     HVMesh2DGrid grid;
     HVDetail::RealArray values;
 
@@ -78,6 +78,12 @@ private:
 
     HVDetail::WriteAccess<double> access;
 };
+
+/// Meshes of different precision are never equal.
+inline bool operator==(const HVMesh2D &a, const HVMesh2D &b)
+{
+    return a.grid == b.grid && a.values == b.values;
+}
 
 /// These two ignore the mask.
 HVRegion1D ValueRange(const HVMesh2D &mesh);

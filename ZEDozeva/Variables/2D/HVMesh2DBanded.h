@@ -10,7 +10,7 @@ public:
     /// leaves the mesh empty; so do empty values, without a report.
     HVMesh2DBanded(const HVMesh2DGrid &grid, const HVDoubleArray &values);
 
-    const HVMesh2DGrid &Grid() const { return grid; }
+    HVMesh2DGrid Grid() const { return grid; }
     int m() const { return grid.m(); }
     int n() const { return grid.n(); }
     const HVDoubleArray &Data() const { return data; }

@@ -64,7 +64,7 @@ HVMesh2DGrid::HVMesh2DGrid(const HVPoint2D &origin, double dx, double dy, const 
     isEmpty = false;
 }
 
-const HVMask &HVMesh2DGrid::Mask() const
+HVMask HVMesh2DGrid::Mask() const
 {
     if (!maskDefined)
         HVErrorMessage("HVMesh2DGrid::Mask", "Mask is not defined");

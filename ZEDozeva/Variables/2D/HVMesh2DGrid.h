@@ -31,7 +31,7 @@ public:
 
     bool MaskDefined() const { return maskDefined; }
     /// Reports if there is none.
-    const HVMask &Mask() const;
+    HVMask Mask() const;
 
     bool IsEmpty() const { return isEmpty; }
     /// At (0, 0), with steps of 1 and without a mask.

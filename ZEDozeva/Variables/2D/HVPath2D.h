@@ -15,7 +15,7 @@
 class HVPath2D {
 public:
     HVPath2D() = default;
-    explicit HVPath2D(const HVDoubleArray &data) { SetStorage(data); }
+    HVPath2D(const HVDoubleArray &data) { SetStorage(data); }
     /// An empty path gets no cropping box.
     HVPath2D(const HVDoubleArray &data, const HVRegion2D &croppingBox);
     /// One loop for each chain. `offsets` is a column as `ConnectSegmentIndices` returns it, and
@@ -27,7 +27,7 @@ public:
     bool SetStorage(const HVDoubleArray &array);
 
     const HVDoubleArray &Data() const { return data; }
-    const HVRegion2D &CroppingBox() const { return croppingBox; }
+    HVRegion2D CroppingBox() const { return croppingBox; }
 
     bool IsEmpty() const { return data.IsEmpty(); }
     bool NotEmpty() const { return data.NotEmpty(); }

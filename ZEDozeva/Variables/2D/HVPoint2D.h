@@ -7,12 +7,16 @@ public:
     HVPoint2D() = default;
     HVPoint2D(double x, double y) : x(x), y(y) {}
 
-    bool operator!=(const HVPoint2D &other) const { return x != other.x || y != other.y; }
     void pinfo() const;
 
     double x = 0;
     double y = 0;
 };
+
+inline bool operator!=(const HVPoint2D &a, const HVPoint2D &b)
+{
+    return a.x != b.x || a.y != b.y;
+}
 
 void Read(const HVDataStorage &storage, const std::string &name, HVPoint2D &point);
 void Write(HVDataStorage &storage, const std::string &name, const HVPoint2D &point);

@@ -9,7 +9,7 @@ class HVPointCollection2D {
 public:
     HVPointCollection2D() = default;
     /// `points` is 2 x N, or empty.
-    explicit HVPointCollection2D(const HVDoubleArray &points);
+    HVPointCollection2D(const HVDoubleArray &points);
     /// `pointNumbers` is N x 1. The numbers are carried along and mean nothing to the library.
     HVPointCollection2D(const HVDoubleArray &points, const HVIntArray &pointNumbers);
 

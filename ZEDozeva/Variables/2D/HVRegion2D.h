@@ -11,7 +11,6 @@ public:
         : isSet(true), xmin(min.x), xmax(max.x), ymin(min.y), ymax(max.y)
     {}
 
-    bool operator==(const HVRegion2D &) const = default;
     void pinfo() const;
 
     bool isSet = false;
@@ -20,6 +19,13 @@ public:
     double ymin = 0;
     double ymax = 0;
 };
+
+/// The bounds are compared also when the regions are not set.
+inline bool operator==(const HVRegion2D &a, const HVRegion2D &b)
+{
+    return a.isSet == b.isSet && a.xmin == b.xmin && a.xmax == b.xmax && a.ymin == b.ymin &&
+           a.ymax == b.ymax;
+}
 
 /// The smallest rectangle that covers both; a region that is not set adds nothing.
 HVRegion2D Union(const HVRegion2D &a, const HVRegion2D &b);

@@ -26,7 +26,7 @@ public:
     HVFloatArray FullYArray() const;
 
     bool MaskDefined() const { return !mask.IsEmpty(); }
-    const HVMask &Mask() const { return mask; }
+    HVMask Mask() const { return mask; }
 
     void pinfo() const;
 

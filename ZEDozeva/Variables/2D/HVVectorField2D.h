@@ -9,7 +9,7 @@ public:
     /// empty components on the default grid.
     HVVectorField2D(const HVMesh2DGrid &grid, const HVDoubleArray &X, const HVDoubleArray &Y);
 
-    const HVMesh2DGrid &Grid() const { return grid; }
+    HVMesh2DGrid Grid() const { return grid; }
     int m() const { return grid.m(); }
     int n() const { return grid.n(); }
     const HVDoubleArray &X() const { return x; }

@@ -33,7 +33,7 @@ void Read(const HVDataStorage &storage, const std::string &name, HVCoordinatePla
     if (const auto saved = FixedLength<2>(storage.ReadDoubleArray(name), "HVCoordinatePlane3D")) {
         const auto [code, value] = *saved;
         if (IsAxis(code))
-            plane = {HVCoordinatePlane3D::PlaneType{static_cast<int>(code)}, value};
+            plane = {static_cast<HVCoordinatePlane3D::PlaneType>(code), value};
     }
 }
 

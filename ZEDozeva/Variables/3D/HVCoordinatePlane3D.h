@@ -6,8 +6,13 @@
 /// The plane on which x, y or z has a given value; or none.
 class HVCoordinatePlane3D {
 public:
-    /// The numbers are those of the saved form.
-    enum PlaneType : int { NoPlane = 0, XPlane = 1, YPlane = 2, ZPlane = 3 };
+    /// The numbers are those of the saved form. Any other number is kept as given; its normal is
+    /// the zero vector and it prints nothing.
+    using PlaneType = int;
+    static constexpr PlaneType NoPlane = 0;
+    static constexpr PlaneType XPlane = 1;
+    static constexpr PlaneType YPlane = 2;
+    static constexpr PlaneType ZPlane = 3;
 
     HVCoordinatePlane3D() = default;
     HVCoordinatePlane3D(PlaneType type, double value) : type(type), value(value) {}

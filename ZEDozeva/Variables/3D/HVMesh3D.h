@@ -14,7 +14,7 @@ public:
     HVMesh3D(const HVMesh3DGrid &grid, const HVFloatArray &values);
     HVMesh3D(const HVMesh3DGrid &grid, const HVDoubleArray &values);
 
-    const HVMesh3DGrid &Grid() const { return grid; }
+    HVMesh3DGrid Grid() const { return grid; }
     int m() const { return grid.m(); }
     int n() const { return grid.n(); }
     int o() const { return grid.o(); }
@@ -26,11 +26,11 @@ public:
     const HVFloatArray &FloatData() const { return values.Floats("HVMesh3D::FloatData"); }
     const HVDoubleArray &DoubleData() const { return values.Doubles("HVMesh3D::DoubleData"); }
 
-    /// Meshes of different precision are never equal.
-    bool operator==(const HVMesh3D &) const = default;
     void pinfo() const;
 
 protected:
+    friend bool operator==(const HVMesh3D &a, const HVMesh3D &b);
+
     HVMesh3DGrid grid;
     HVDetail::RealArray values;
 };
@@ -70,6 +70,12 @@ private:
 
     HVDetail::WriteAccess<float> access;
 };
+
+/// Meshes of different precision are never equal.
+inline bool operator==(const HVMesh3D &a, const HVMesh3D &b)
+{
+    return a.grid == b.grid && a.values == b.values;
+}
 
 /// These four ignore the mask. NaN is passed over.
 double Minimum(const HVMesh3D &mesh);

@@ -59,7 +59,7 @@ HVMesh3DGrid::HVMesh3DGrid(const HVPoint3D &origin, double dx, double dy, double
     isEmpty = false;
 }
 
-const HVMask &HVMesh3DGrid::Mask() const
+HVMask HVMesh3DGrid::Mask() const
 {
     if (!maskDefined)
         HVErrorMessage("HVMesh3DGrid::Mask", "Mask is not defined");

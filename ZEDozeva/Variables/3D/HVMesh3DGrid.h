@@ -32,7 +32,7 @@ public:
 
     bool MaskDefined() const { return maskDefined; }
     /// Reports if there is none.
-    const HVMask &Mask() const;
+    HVMask Mask() const;
 
     bool IsEmpty() const { return isEmpty; }
     /// At (0, 0, 0) and with steps of 1. Unlike in two dimensions, a mask makes no difference.

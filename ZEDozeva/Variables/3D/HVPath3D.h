@@ -16,7 +16,7 @@
 class HVPath3D {
 public:
     HVPath3D() = default;
-    explicit HVPath3D(const HVDoubleArray &data) { SetStorage(data); }
+    HVPath3D(const HVDoubleArray &data) { SetStorage(data); }
     /// An empty path gets no cropping box.
     HVPath3D(const HVDoubleArray &data, const HVRegion3D &croppingBox);
 

@@ -8,20 +8,24 @@ class HVPointCollection3D {
 public:
     HVPointCollection3D() = default;
     /// `points` is 3 x N, or empty; any other shape is reported and leaves the collection empty.
-    explicit HVPointCollection3D(const HVFloatArray &points);
+    HVPointCollection3D(const HVFloatArray &points);
 
     const HVFloatArray &Data() const { return points; }
     int NumberOfPoints() const { return points.n(); }
     bool IsEmpty() const { return points.IsEmpty(); }
     HVPoint3D operator()(int i) const { return {points(0, i), points(1, i), points(2, i)}; }
 
-    bool operator==(const HVPointCollection3D &) const = default;
     void pinfo() const;
     void pall() const;
 
 private:
     HVFloatArray points;
 };
+
+inline bool operator==(const HVPointCollection3D &a, const HVPointCollection3D &b)
+{
+    return a.Data() == b.Data();
+}
 
 using HVPointCollection3D_SaveInfo = HVSaveInfo<HVPointCollection3D>;
 

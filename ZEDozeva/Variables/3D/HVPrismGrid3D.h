@@ -12,7 +12,7 @@ public:
     /// j. Any other shape is reported and leaves the grid empty.
     HVPrismGrid3D(const HVTriangularGrid2D &xy, const HVFloatArray &z);
 
-    const HVTriangularGrid2D &XYGrid() const { return xy; }
+    HVTriangularGrid2D XYGrid() const { return xy; }
     const HVFloatArray &ZValues() const { return z; }
 
     /// These two count within one slice.

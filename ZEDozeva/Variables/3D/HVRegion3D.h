@@ -14,7 +14,6 @@ public:
     /// Compares the bounds, inclusively, whether or not the regions are set.
     bool Contains(const HVRegion3D &other) const;
 
-    bool operator==(const HVRegion3D &) const = default;
     void pinfo() const;
 
     bool isSet = false;
@@ -25,6 +24,13 @@ public:
     double zmin = 0;
     double zmax = 0;
 };
+
+/// The bounds are compared also when the regions are not set.
+inline bool operator==(const HVRegion3D &a, const HVRegion3D &b)
+{
+    return a.isSet == b.isSet && a.xmin == b.xmin && a.xmax == b.xmax && a.ymin == b.ymin &&
+           a.ymax == b.ymax && a.zmin == b.zmin && a.zmax == b.zmax;
+}
 
 /// The box grown by `distance` on every side; not set if a negative distance leaves nothing.
 HVRegion3D Offset(const HVRegion3D &region, double distance);

@@ -31,7 +31,7 @@ public:
     HVFloatArray FullZArray() const;
 
     bool MaskDefined() const { return !mask.IsEmpty(); }
-    const HVMask &Mask() const { return mask; }
+    HVMask Mask() const { return mask; }
 
     void pinfo() const;
 

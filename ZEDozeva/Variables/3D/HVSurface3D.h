@@ -20,7 +20,7 @@ public:
     HVSurface3D(const HVIntArray &connections, const HVFloatArray &points,
                 const HVFloatArray &normals, const HVIntArray &nextTriangles);
     /// Triangle form: `triangles` is 9 x M, with x, y, z of the three corners in each column.
-    explicit HVSurface3D(const HVFloatArray &triangles);
+    HVSurface3D(const HVFloatArray &triangles);
 
     const HVFloatArray &Points() const { return points; }
     const HVIntArray &Connections() const { return connections; }

@@ -11,7 +11,7 @@ public:
     HVVectorField3D(const HVMesh3DGrid &grid, const HVFloatArray &X, const HVFloatArray &Y,
                     const HVFloatArray &Z);
 
-    const HVMesh3DGrid &Grid() const { return grid; }
+    HVMesh3DGrid Grid() const { return grid; }
     int m() const { return grid.m(); }
     int n() const { return grid.n(); }
     int o() const { return grid.o(); }

@@ -17,7 +17,7 @@ class HVFunction {
 public:
     HVFunction();
     /// Nothing may write to the record from here on.
-    explicit HVFunction(const HVPointer<HVFunctionStorage> &content);
+    HVFunction(const HVPointer<HVFunctionStorage> &content);
     HVFunction(const HVFunction &) = default;
     HVFunction &operator=(const HVFunction &) = default;
 
@@ -73,7 +73,7 @@ public:
     static constexpr int kDeepestNesting = 64;
 
     HVFunctionStorage() = default;
-    explicit HVFunctionStorage(const HVList<HVFunctionLeaf> &leaves) : leaves(leaves) {}
+    HVFunctionStorage(const HVList<HVFunctionLeaf> &leaves) : leaves(leaves) {}
 
     int HowManySubFunctions() const { return static_cast<int>(subFunctions.size()); }
     /// The empty expression, without a report, if there is no such sub-function.

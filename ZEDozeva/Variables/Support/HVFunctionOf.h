@@ -11,7 +11,7 @@ public:
     HVFunctionOf() = default;
     /// Other unknowns are reported and leave the empty expression; so does the order y, x in the
     /// form of two.
-    explicit HVFunctionOf(const HVFunction &expression);
+    HVFunctionOf(const HVFunction &expression);
 
     /// The forms of two and three list all their unknowns, used or not, so `Evaluate` takes x, y
     /// and z in that order.

@@ -24,7 +24,7 @@ public:
     /// ascend and do not overlap; those that touch stay separate.
     HVMask(const HVIntArray &intervals, int m, int n, int o);
     /// The entries that are not 0. No interval runs from one column into the next.
-    explicit HVMask(const HVCharArray &maskArray);
+    HVMask(const HVCharArray &maskArray);
     /// A grid of which no point is selected.
     HVMask(int m, int n, int o);
 

@@ -37,7 +37,7 @@ public:
     /// The order of the saved entries. `Value` may hide it too.
     static constexpr bool kWritesGridFirst = false;
 
-    const GridType &Grid() const { return grid; }
+    GridType Grid() const { return grid; }
     const ArrayList &Arrays() const { return arrays; }
     void pinfo() const { grid.pinfo(); }
 

@@ -21,7 +21,7 @@ void SavedForm::SaveArray(const AnyArray &array, const std::string &name)
     entries.push_back({name, array});
 }
 
-HVMutablePointer<HVDataStorage> SavedForm::AsPointer() const
+HVMutablePointer<HVDataStorage> SavedForm::AsPointer()
 {
     return HVMutablePointer<HVDataStorage>(std::make_shared<SavedForm>(*this));
 }

@@ -36,7 +36,7 @@ public:
     using GenericStorage::Save;
     void Save(const std::string &text, const std::string &name) override;
 
-    HVMutablePointer<HVDataStorage> AsPointer() const override;
+    HVMutablePointer<HVDataStorage> AsPointer() override;
     HVList<std::string> AllVariableNames() const override { return {}; }
     bool Contains(const std::string &) const override { return false; }
     bool IsReadOnly() const override { return false; }
