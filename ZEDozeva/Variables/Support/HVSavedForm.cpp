@@ -2,15 +2,6 @@
 
 namespace HVDetail {
 
-SavedForm SavedForm::Copy() const
-{
-    SavedForm copy = *this;
-    for (Entry &entry : copy.entries)
-        if (AnyArray *array = std::get_if<AnyArray>(&entry.value))
-            *array = array->Copy();
-    return copy;
-}
-
 void SavedForm::Save(const std::string &text, const std::string &name)
 {
     entries.push_back({name, text});
@@ -24,6 +15,25 @@ void SavedForm::SaveArray(const AnyArray &array, const std::string &name)
 HVMutablePointer<HVDataStorage> SavedForm::AsPointer() const
 {
     return HVMutablePointer<HVDataStorage>(std::make_shared<SavedForm>(*this));
+}
+
+Digest::Value DigestOf(const SavedForm &form)
+{
+    constexpr int kText = -1; // beside the element types, which count from 0
+    Digest digest;
+    for (const SavedForm::Entry &entry : form.Entries()) {
+        digest.Add(entry.name.size()).Add(std::as_bytes(std::span(entry.name)));
+        if (const auto *text = std::get_if<std::string>(&entry.value)) {
+            digest.Add(kText).Add(text->size()).Add(std::as_bytes(std::span(*text)));
+            continue;
+        }
+        const AnyArray &array = std::get<AnyArray>(entry.value);
+        digest.Add(static_cast<int>(array.Type()));
+        for (const int size : array.Shape())
+            digest.Add(size);
+        digest.Add(array.Bytes());
+    }
+    return digest.Result();
 }
 
 } // namespace HVDetail

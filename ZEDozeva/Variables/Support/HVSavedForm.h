@@ -1,6 +1,7 @@
 #pragma once
 
 #include <ZEDozeva/DataFile/HVGenericStorage.h>
+#include <ZEDozeva/Support/HVDigest.h>
 
 #include <variant>
 #include <vector>
@@ -30,9 +31,6 @@ public:
     const std::vector<Entry> &Entries() const { return entries; }
     bool operator==(const SavedForm &other) const { return entries == other.entries; }
 
-    /// A form that later writes to the arrays do not reach.
-    SavedForm Copy() const;
-
     using GenericStorage::Save;
     void Save(const std::string &text, const std::string &name) override;
 
@@ -53,5 +51,8 @@ private:
 
     std::vector<Entry> entries;
 };
+
+/// Of every name, element type, shape and byte of the entries, in order.
+Digest::Value DigestOf(const SavedForm &form);
 
 } // namespace HVDetail

@@ -1,9 +1,37 @@
+#include <ZEDozeva/DataFile/HVDataFile.h>
 #include <ZEDozeva/Variables/3D/HVSurface3D.h>
 
 #include "Helpers/Arrays.h"
+#include "Helpers/Files.h"
 #include "Helpers/Storages.h"
 
+#include <numeric>
+
+#include <malloc.h>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define WITH_ADDRESS_SANITIZER
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define WITH_ADDRESS_SANITIZER
+#endif
+#endif
+#ifdef WITH_ADDRESS_SANITIZER
+#include <sanitizer/allocator_interface.h>
+#endif
+
 namespace {
+
+/// What the heap has handed out and not taken back, in bytes.
+std::int64_t BytesInUse()
+{
+#ifdef WITH_ADDRESS_SANITIZER
+    return static_cast<std::int64_t>(__sanitizer_get_current_allocated_bytes());
+#else
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<std::int64_t>(heap.uordblks + heap.hblkhd);
+#endif
+}
 
 HVMutableFloatArray SquarePoints()
 {
@@ -117,6 +145,30 @@ TEST(SaveInfo, NeverRefersToOtherDataOrToItself)
     Write(storage, "moved", plain, info);
     for (const char *name : {"plain", "moved"})
         EXPECT_FALSE(storage.SavedAsString(name)) << name;
+}
+
+TEST(SaveInfo, KeepsNoCopyOfWhatItWrote)
+{
+    const ScratchFolder folder;
+    HVMutableFloatArray points(3, 1 << 20);
+    std::iota(points.begin(), points.end(), 0.0F);
+    const HVSurface3D surface(SquareTriangles(), points);
+    HVDataFile file("grids.hvbin", HVFile::CreateNew);
+    HVSurface3D_SaveInfo info;
+
+    const std::int64_t before = BytesInUse();
+    Write(file, "a", surface, info);
+    Write(file, "b", surface, info);
+    points(1, 3) = 7; // inside the bounding box
+    Write(file, "c", surface, info);
+    Write(file, "d", surface, info);
+    EXPECT_LT(BytesInUse() - before, points.Length() * sizeof(float) / 4);
+
+    EXPECT_EQ(file.ReadString("b"), "a");
+    EXPECT_FALSE(file.SavedAsString("c"));
+    EXPECT_EQ(file.ReadString("d"), "c");
+    EXPECT_EQ(HVDetail::ReadAs<HVSurface3D>(file, "d").Points(), points);
+    EXPECT_EQ(HVDetail::ReadAs<HVSurface3D>(file, "b").Points()(1, 3), 10);
 }
 
 TEST(SaveInfo, ReadsWhatWasWrittenAfterTheCallerHasChangedTheArrays)
