@@ -109,6 +109,14 @@ TEST(Surface3D, PrintsItself)
     EXPECT_EQ(PrintedBy([&] { surface.pt(1), surface.pt(2); }),
               "offsets = (0, 2, 3)\n    0 = (0, 0, 0)\n    2 = (1, 2, 0)\n    3 = (0, 2, 3)\n"
               "Triangle offset out of bounds.\n");
+
+    // Two corners, one of them beyond the points: complaints go to the stream alone.
+    const HVSurface3D unchecked(Matrix<int>({{0, 5}}), SquarePoints(), {}, {});
+    std::string printed;
+    EXPECT_EQ(ReportsOf([&] { printed = PrintedBy([&] { unchecked.pt(0); }); }), Lines{});
+    EXPECT_EQ(printed, "Out of bounds\noffsets = (0, 5, 0)\n    0 = (0, 0, 0)\n"
+                       "Out of bounds\nOut of bounds\nOut of bounds\n    5 = (0, 0, 0)\n"
+                       "    0 = (0, 0, 0)\n");
 }
 
 TEST(SaveInfo, AnUnchangedValueIsStoredAndReadOnce)
