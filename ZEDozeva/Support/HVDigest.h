@@ -10,8 +10,8 @@ namespace HVDetail {
 
 /// A 128-bit digest of a run of bytes, for telling whether data has changed since it was last
 /// seen. Runs of equal length that differ only within one aligned block of 16 bytes always have
-/// different digests; any other two runs share one by chance, about once in 2^128. It is no
-/// defence against data made on purpose to collide, and it differs between byte orders.
+/// different digests; other changes go unseen only by chance, on the order of once in 2^128. It is
+/// no defence against data made on purpose to collide, and it differs between byte orders.
 class Digest {
 public:
     using Value = std::array<std::uint64_t, 2>;

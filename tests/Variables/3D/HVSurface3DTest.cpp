@@ -17,7 +17,7 @@
 #endif
 #endif
 #ifdef WITH_ADDRESS_SANITIZER
-#include <sanitizer/allocator_interface.h>
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes(); // from its run-time library
 #endif
 
 namespace {
