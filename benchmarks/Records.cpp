@@ -62,8 +62,8 @@ void SaveOnce(benchmark::State &state)
 
 const Comparison memory("record: peak memory of ten saves against the grid", 1.1, SaveTenTimes,
                         SizeOfTheGrid, "MB");
-// The digest reads the arrays once more; the copy that the record used to keep cost 1.95 here.
-const Comparison speed("record: a save in full, against one without a record", 2.25, SaveOnce<true>,
+// The record reads the arrays once more, for its digest.
+const Comparison speed("record: a save in full, against one without a record", 2, SaveOnce<true>,
                        SaveOnce<false>);
 
 } // namespace

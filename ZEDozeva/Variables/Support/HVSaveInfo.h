@@ -49,7 +49,7 @@ void Write(HVDataStorage &storage, const std::string &name, const std::type_iden
     if (canRefer && value == info.object && HVDetail::IsRemembered(form, info))
         return Write(storage, name, info.name);
 
-    Write(storage, name, value);
+    form.SaveInto(storage, name);
     info = {value, name, HVDetail::DigestOf(form)};
 }
 

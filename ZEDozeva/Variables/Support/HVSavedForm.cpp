@@ -2,6 +2,30 @@
 
 namespace HVDetail {
 
+namespace {
+
+template <class T>
+void SaveAs(HVDataStorage &storage, const AnyArray &array, const std::string &name)
+{
+    storage.Save(array.As<T>(), name);
+}
+
+} // namespace
+
+void SavedForm::SaveInto(HVDataStorage &storage, const std::string &name) const
+{
+    constexpr PerElementType<decltype(&SaveAs<double>)> kSave{
+        SaveAs<double>,         SaveAs<float>, SaveAs<int>,          SaveAs<short>,
+        SaveAs<unsigned short>, SaveAs<char>,  SaveAs<unsigned char>};
+    for (const Entry &entry : entries) {
+        const std::string fullName = name + entry.name;
+        if (const auto *text = std::get_if<std::string>(&entry.value))
+            storage.Save(*text, fullName);
+        else if (const auto *array = std::get_if<AnyArray>(&entry.value))
+            kSave[array->Type()](storage, *array, fullName);
+    }
+}
+
 void SavedForm::Save(const std::string &text, const std::string &name)
 {
     entries.push_back({name, text});

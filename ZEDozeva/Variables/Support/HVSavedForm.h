@@ -31,6 +31,10 @@ public:
     const std::vector<Entry> &Entries() const { return entries; }
     bool operator==(const SavedForm &other) const { return entries == other.entries; }
 
+    /// Saves the entries again, each under `name` followed by its own name: what `Write` of the
+    /// value would save there, without working it out again.
+    void SaveInto(HVDataStorage &storage, const std::string &name) const;
+
     using GenericStorage::Save;
     void Save(const std::string &text, const std::string &name) override;
 
