@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <thread>
@@ -81,6 +82,17 @@ Comparison::Comparison(const std::string &name, double limit, const Body &librar
 std::string ScratchPath(const std::string &name)
 {
     return ScratchFolder() / name;
+}
+
+double PeakMegabytes(const std::string &commandLine)
+{
+    const std::string command = "cd '" + ScratchPath("") + "' && '" PEAK_MEMORY "' " + commandLine;
+    double kilobytes = 0;
+    std::FILE *output = popen(command.c_str(), "r");
+    const bool measured = std::fscanf(output, "%lf", &kilobytes) == 1;
+    if (pclose(output) != 0 || !measured)
+        std::abort();
+    return kilobytes * 1024 / 1e6;
 }
 
 int main(int argc, char **argv)

@@ -17,3 +17,7 @@ struct Comparison {
 
 /// A path in a folder that is removed when the run ends.
 std::string ScratchPath(const std::string &name);
+
+/// Runs the program with its arguments in that folder, and gives the peak of its resident memory
+/// in megabytes. Aborts if the program fails.
+double PeakMegabytes(const std::string &commandLine);

@@ -32,16 +32,12 @@ bool WriteInputs()
 void Run(benchmark::State &state, const std::string &program)
 {
     static const bool hasInputs = WriteInputs();
-    const std::string command =
-        "cd '" + ScratchPath("") + "' && '" PEAK_MEMORY "' '" + program + "'";
-    double kilobytes = 0;
-    for (auto _ : state) {
-        std::FILE *output = popen(command.c_str(), "r");
-        const bool measured = std::fscanf(output, "%lf", &kilobytes) == 1;
-        if (pclose(output) != 0 || !measured || !hasInputs)
-            std::abort();
-    }
-    state.counters["MB"] = kilobytes * 1024 / 1e6;
+    if (!hasInputs)
+        std::abort();
+    double megabytes = 0;
+    for (auto _ : state)
+        megabytes = PeakMegabytes("'" + program + "'");
+    state.counters["MB"] = megabytes;
 }
 
 void RunModule(benchmark::State &state)

@@ -1,7 +1,9 @@
 #include <ZEDozeva/DataFile/HVDataFile.h>
-#include <ZEDozeva/Series/HVSeriesStorage.h>
+#include <ZEDozeva/Series/HVSeries.h>
 #include <ZEDozeva/Support/HVAllocation.h>
 #include <ZEDozeva/Support/HVPrint.h>
+
+#include <cmath>
 
 using namespace HVDetail;
 
@@ -14,6 +16,15 @@ double GuessNextTime(const std::vector<double> &times)
         return 0;
     const double last = times.back();
     return last + (times.size() == 1 ? 1 : last - times[times.size() - 2]);
+}
+
+/// Whether a step at this time may follow the others, as `HVSeries::SharedSave` demands.
+bool Follows(const std::vector<double> &times, double time)
+{
+    if (!std::isfinite(time) || time < 0)
+        return false;
+    return times.empty() ||
+           (time > times.back() && !HVSeries::TimeConsideredTheSame(times.back(), time));
 }
 
 template <class Region>
@@ -79,8 +90,13 @@ void HVSeriesStorage::FindSteps(const std::string &finalSuffix)
         if (!storage.Contains(entry + finalSuffix) && !storage.Contains(StepName(step + 1)))
             break;
         hasGuessedTimes = hasGuessedTimes || !storage.Contains(entry + "_time");
-        timeValues.push_back(hasGuessedTimes ? GuessNextTime(timeValues)
-                                             : storage.ReadNumber(entry + "_time"));
+        const double time =
+            hasGuessedTimes ? GuessNextTime(timeValues) : storage.ReadNumber(entry + "_time");
+        // Steps are counted up to the first that is missing, and the next run fills the gap. In a
+        // damaged file the steps of an earlier run may lie beyond the ones that it filled.
+        if (!Follows(timeValues, time))
+            break;
+        timeValues.push_back(time);
     }
 }
 

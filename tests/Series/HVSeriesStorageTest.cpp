@@ -222,4 +222,27 @@ TEST(SavedSeries, SurvivesAKilledWriterAndIsContinued)
         EXPECT_EQ(series.Get(time), 10 * time);
 }
 
+TEST(SavedSeries, StepsBeyondAGapDoNotFollowThoseThatFillIt)
+{
+    const ScratchFolder folder;
+    {
+        HVDataFile damaged(kPath, HVFile::CreateNew);
+        Write(damaged, "Seq_x", "Real Number");
+        for (const int step : {0, 1, 3, 4}) {
+            const std::string name = "x_" + std::to_string(step);
+            damaged.Save(step, name + "_time");
+            damaged.Save(10.0 * step, name);
+        }
+    }
+    {
+        HVDataFile file(kPath, HVFile::OpenExisting);
+        Extend(file, {1000, 2000});
+    }
+    HVDataFile file(kPath, HVFile::OpenReadOnly);
+    const HVSeriesRealNumber series(file, "x");
+    EXPECT_EQ(series.TimeValues(), Vector<double>({0, 1, 1000, 2000}));
+    for (const double time : series.TimeValues())
+        EXPECT_EQ(series.Get(time), 10 * time);
+}
+
 } // namespace

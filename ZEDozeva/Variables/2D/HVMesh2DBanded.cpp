@@ -33,6 +33,8 @@ template <class Update>
 void UpdateFrom(const HVMesh2D &mesh, HVMutableMesh2DBanded &banded, const char *location,
                 Update update)
 {
+    if (banded.IsEmpty())
+        return; // no point to visit
     const HVDoubleArray &full = mesh.DoubleData();
     if (mesh.FloatPrecision())
         return;
@@ -169,6 +171,8 @@ void operator-=(HVMutableDoubleMesh2D &full, const HVMesh2DBanded &banded)
     const char *location = "HVMutableDoubleMesh2D-=HVMesh2DBand";
     if (full.Grid() != banded.Grid())
         return HVErrorMessage(location, "Incompatible grids");
+    if (banded.IsEmpty())
+        return; // no point to visit
     if (!full.DoublePrecision() || full.DoubleData().IsEmpty())
         return HVErrorMessage(location, kNotWritable);
     WalkMask(banded.Grid().Mask(), full.DoubleData().Pointer(), banded.Data().Pointer(),

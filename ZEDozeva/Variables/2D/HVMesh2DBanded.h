@@ -56,7 +56,8 @@ HVRegion2D BoundingBox(const HVMesh2DBanded &banded);
 
 /// \name Between banded and full meshes
 /// The full mesh holds doubles, and the mesh that changes can be written. Otherwise, or if the
-/// grids do not agree, there is a report and nothing changes.
+/// grids do not agree, there is a report and nothing changes. Where the grids agree, an empty
+/// banded mesh has no point to change, and needs nothing more.
 /// \{
 
 /// New values for the points of the mask of `mesh`.

@@ -36,10 +36,10 @@ HVPath3D::HVPath3D(const HVDoubleArray &data, const HVRegion3D &croppingBox)
 
 bool HVPath3D::SetStorage(const HVDoubleArray &array)
 {
-    if (array.IsEmpty() || !PathArray<3>::Check(array))
-        return false;
-    data = array;
-    return true;
+    const bool isAccepted = array.NotEmpty() && PathArray<3>::Check(array);
+    data = isAccepted ? array : HVDoubleArray();
+    croppingBox = {};
+    return isAccepted;
 }
 
 int HVPath3D::NumberOfLoops() const

@@ -20,8 +20,8 @@ public:
     /// An empty path gets no cropping box.
     HVPath3D(const HVDoubleArray &data, const HVRegion3D &croppingBox);
 
-    /// Takes a valid array. An invalid one is reported, an empty one is not; both give false and
-    /// leave the path as it was.
+    /// Takes a valid array, and drops the cropping box. An invalid array is reported, an empty one
+    /// is not; both give false and leave the path empty.
     bool SetStorage(const HVDoubleArray &array);
 
     const HVDoubleArray &Data() const { return data; }

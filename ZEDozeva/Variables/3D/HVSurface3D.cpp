@@ -89,10 +89,12 @@ void HVSurface3D::pt(int t) const
 {
     if (t < 0 || t >= NumberOfTriangles())
         return PrintLine("Triangle offset out of bounds.");
-    const int corners[] = {connections(0, t), connections(1, t), connections(2, t)};
+    // The arrays of the constructor that checks nothing may lack an entry: `e` complains on the
+    // standard error stream alone.
+    const int corners[] = {connections.e(0, t), connections.e(1, t), connections.e(2, t)};
     PrintLine("offsets = ", InParentheses(corners[0], corners[1], corners[2]));
     for (const int p : corners)
-        PrintLine("    ", p, " = ", InParentheses(points(0, p), points(1, p), points(2, p)));
+        PrintLine("    ", p, " = ", InParentheses(points.e(0, p), points.e(1, p), points.e(2, p)));
 }
 
 bool operator==(const HVSurface3D &a, const HVSurface3D &b)

@@ -39,7 +39,8 @@ public:
     bool SavedAsOffsets() const { return triangles.IsEmpty(); }
 
     void pinfo() const;
-    /// Prints the point numbers and the corners of triangle t.
+    /// Prints the point numbers and the corners of triangle t. Like every printing aid it adds
+    /// nothing to the error list: an entry that is missing prints as 0 after "Out of bounds".
     void pt(int t) const;
 
 private:

@@ -2,23 +2,42 @@
 
 #include <ZEDozeva/Variables/Support/HVSavedForm.h>
 
-#include <memory>
+#include <optional>
 #include <string>
 
 /// Lets a grid that many variables or time steps share be stored once. Pass the same record to a
 /// run of `Write` or `Read` calls on one storage.
 ///
 /// A value whose whole saved form is what was last written becomes a string entry that names the
-/// earlier one. To notice arrays that were changed in place, the record keeps its own copy of what
-/// it last wrote in full.
+/// earlier one. The record shares the arrays of the value it remembers and copies none of them: to
+/// notice arrays that were changed in place, it keeps a 128-bit digest of what it wrote.
 template <class T>
 struct HVSaveInfo {
     /// The value last written in full or read, and the name of the entry that holds it.
     T object{};
     std::string name{};
-    /// Null if `object` was read, since nobody can then change its arrays.
-    std::shared_ptr<const HVDetail::SavedForm> written{};
+    /// The digest of the saved form of `object` as it was written. Nothing if `object` was read,
+    /// since nobody can then change its arrays.
+    std::optional<HVDetail::Digest::Value> written{};
 };
+
+namespace HVDetail {
+
+/// Whether `form` is that of the value that the record wrote, as it was then, or read.
+template <class T>
+bool IsRemembered(const SavedForm &form, const HVSaveInfo<T> &info)
+{
+    return info.written ? DigestOf(form) == *info.written : form == SavedForm::Of(info.object);
+}
+
+/// Whether nobody has changed the arrays of the value that the record wrote.
+template <class T>
+bool IsUnchanged(const HVSaveInfo<T> &info)
+{
+    return !info.written || DigestOf(SavedForm::Of(info.object)) == *info.written;
+}
+
+} // namespace HVDetail
 
 template <class T>
 void Write(HVDataStorage &storage, const std::string &name, const std::type_identity_t<T> &value,
@@ -27,12 +46,11 @@ void Write(HVDataStorage &storage, const std::string &name, const std::type_iden
     using HVDetail::SavedForm;
     const SavedForm form = SavedForm::Of(value);
     const bool canRefer = !info.name.empty() && info.name != name && storage.Contains(info.name);
-    if (canRefer && value == info.object &&
-        form == (info.written ? *info.written : SavedForm::Of(info.object)))
+    if (canRefer && value == info.object && HVDetail::IsRemembered(form, info))
         return Write(storage, name, info.name);
 
-    Write(storage, name, value);
-    info = {value, name, std::make_shared<SavedForm>(form.Copy())};
+    form.SaveInto(storage, name);
+    info = {value, name, HVDetail::DigestOf(form)};
 }
 
 template <class T>
@@ -41,9 +59,8 @@ void Read(const HVDataStorage &storage, const std::string &name, std::type_ident
 {
     const std::string resolved = storage.ResolveName(name);
     const bool isRemembered =
-        !info.name.empty() && resolved == info.name &&
-        (!info.written || *info.written == HVDetail::SavedForm::Of(info.object));
+        !info.name.empty() && resolved == info.name && HVDetail::IsUnchanged(info);
     if (!isRemembered)
-        info = {HVDetail::ReadAs<T>(storage, resolved), resolved, nullptr};
+        info = {HVDetail::ReadAs<T>(storage, resolved), resolved, std::nullopt};
     value = info.object;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <ZEDozeva/DataFile/HVGenericStorage.h>
+#include <ZEDozeva/Support/HVDigest.h>
 
 #include <variant>
 #include <vector>
@@ -30,8 +31,9 @@ public:
     const std::vector<Entry> &Entries() const { return entries; }
     bool operator==(const SavedForm &other) const { return entries == other.entries; }
 
-    /// A form that later writes to the arrays do not reach.
-    SavedForm Copy() const;
+    /// Saves the entries again, each under `name` followed by its own name: what `Write` of the
+    /// value would save there, without working it out again.
+    void SaveInto(HVDataStorage &storage, const std::string &name) const;
 
     using GenericStorage::Save;
     void Save(const std::string &text, const std::string &name) override;
@@ -53,5 +55,8 @@ private:
 
     std::vector<Entry> entries;
 };
+
+/// Of every name, element type, shape and byte of the entries, in order.
+Digest::Value DigestOf(const SavedForm &form);
 
 } // namespace HVDetail

@@ -255,13 +255,20 @@ TEST(BandedMesh2D, UnsuitableOperandsAreReportedAndChangeNothing)
     EXPECT_EQ(full.DoubleData(), Counting<double>(4, 2));
 }
 
-TEST(BandedMesh2D, NeedsAMeshThatCanBeWritten)
+TEST(BandedMesh2D, NeedsAMeshThatCanBeWrittenUnlessThereIsNoPoint)
 {
     HVMutableDoubleMesh2D full;
     HVMutableMesh2DBanded banded;
-    EXPECT_EQ(ReportsOf([&] { full -= banded, banded *= full; }),
-              (Lines{"HVMutableDoubleMesh2D-=HVMesh2DBand: The mesh is not writable.",
-                     "HVMutableMesh2DBanded*=HVMesh2D: The mesh is not writable."}));
+    // An empty mesh has no precision, which is all that the copy asks of it.
+    EXPECT_EQ(ReportsOf([&] { full -= banded, banded *= full, CopyValues(banded, full); }),
+              Lines{"CopyValues(HVMesh2D,HVMesh2DBanded): The mesh needs to be double precision."});
+    EXPECT_TRUE(full.IsEmpty() && banded.IsEmpty());
+
+    static_cast<HVMesh2D &>(full) = HVMesh2D(Masked(), Expanded<float>());
+    const HVMesh2DBanded listed(Masked(), Listed());
+    EXPECT_EQ(ReportsOf([&] { full -= listed; }),
+              Lines{"HVMutableDoubleMesh2D-=HVMesh2DBand: The mesh is not writable."});
+    EXPECT_EQ(full, HVMesh2D(Masked(), Expanded<float>()));
 }
 
 TEST(BandedMesh2D, CanBeWrittenAfterItIsRead)

@@ -61,6 +61,15 @@ TEST(Path3D, BadArraysAreReportedAndLeaveItEmpty)
     EXPECT_EQ(refusal(withHeader(1e300)), Lines{"HVPath(Array): A loop length is too long."});
     EXPECT_EQ(refusal(Counting<double>(4, 3)), Lines{"HVPath(Array): Invalid size of path array."});
     EXPECT_EQ(refusal(HVDoubleArray()), Lines{});
+
+    HVPath3D path = Line();
+    EXPECT_TRUE(path.SetStorage(path.Data()));
+    EXPECT_TRUE(path == Line() && !path.CroppingBox().isSet);
+    for (const HVDoubleArray &array : {HVDoubleArray(), HVDoubleArray(withHeader(1))}) {
+        path = Line();
+        ReportsOf([&] { EXPECT_FALSE(path.SetStorage(array)); });
+        EXPECT_TRUE(path.IsEmpty() && !path.CroppingBox().isSet);
+    }
 }
 
 TEST(Path3D, WhatNeedsLoopsReportsSegments)

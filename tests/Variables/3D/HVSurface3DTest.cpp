@@ -1,9 +1,37 @@
+#include <ZEDozeva/DataFile/HVDataFile.h>
 #include <ZEDozeva/Variables/3D/HVSurface3D.h>
 
 #include "Helpers/Arrays.h"
+#include "Helpers/Files.h"
 #include "Helpers/Storages.h"
 
+#include <numeric>
+
+#include <malloc.h>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define WITH_ADDRESS_SANITIZER
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define WITH_ADDRESS_SANITIZER
+#endif
+#endif
+#ifdef WITH_ADDRESS_SANITIZER
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes(); // from its run-time library
+#endif
+
 namespace {
+
+/// What the heap has handed out and not taken back, in bytes.
+std::int64_t BytesInUse()
+{
+#ifdef WITH_ADDRESS_SANITIZER
+    return static_cast<std::int64_t>(__sanitizer_get_current_allocated_bytes());
+#else
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<std::int64_t>(heap.uordblks + heap.hblkhd);
+#endif
+}
 
 HVMutableFloatArray SquarePoints()
 {
@@ -81,6 +109,14 @@ TEST(Surface3D, PrintsItself)
     EXPECT_EQ(PrintedBy([&] { surface.pt(1), surface.pt(2); }),
               "offsets = (0, 2, 3)\n    0 = (0, 0, 0)\n    2 = (1, 2, 0)\n    3 = (0, 2, 3)\n"
               "Triangle offset out of bounds.\n");
+
+    // Two corners, one of them beyond the points: complaints go to the stream alone.
+    const HVSurface3D unchecked(Matrix<int>({{0, 5}}), SquarePoints(), {}, {});
+    std::string printed;
+    EXPECT_EQ(ReportsOf([&] { printed = PrintedBy([&] { unchecked.pt(0); }); }), Lines{});
+    EXPECT_EQ(printed, "Out of bounds\noffsets = (0, 5, 0)\n    0 = (0, 0, 0)\n"
+                       "Out of bounds\nOut of bounds\nOut of bounds\n    5 = (0, 0, 0)\n"
+                       "    0 = (0, 0, 0)\n");
 }
 
 TEST(SaveInfo, AnUnchangedValueIsStoredAndReadOnce)
@@ -117,6 +153,30 @@ TEST(SaveInfo, NeverRefersToOtherDataOrToItself)
     Write(storage, "moved", plain, info);
     for (const char *name : {"plain", "moved"})
         EXPECT_FALSE(storage.SavedAsString(name)) << name;
+}
+
+TEST(SaveInfo, KeepsNoCopyOfWhatItWrote)
+{
+    const ScratchFolder folder;
+    HVMutableFloatArray points(3, 1 << 20);
+    std::iota(points.begin(), points.end(), 0.0F);
+    const HVSurface3D surface(SquareTriangles(), points);
+    HVDataFile file("grids.hvbin", HVFile::CreateNew);
+    HVSurface3D_SaveInfo info;
+
+    const std::int64_t before = BytesInUse();
+    Write(file, "a", surface, info);
+    Write(file, "b", surface, info);
+    points(1, 3) = 7; // inside the bounding box
+    Write(file, "c", surface, info);
+    Write(file, "d", surface, info);
+    EXPECT_LT(BytesInUse() - before, points.Length() * sizeof(float) / 4);
+
+    EXPECT_EQ(file.ReadString("b"), "a");
+    EXPECT_FALSE(file.SavedAsString("c"));
+    EXPECT_EQ(file.ReadString("d"), "c");
+    EXPECT_EQ(HVDetail::ReadAs<HVSurface3D>(file, "d").Points(), points);
+    EXPECT_EQ(HVDetail::ReadAs<HVSurface3D>(file, "b").Points()(1, 3), 10);
 }
 
 TEST(SaveInfo, ReadsWhatWasWrittenAfterTheCallerHasChangedTheArrays)
