@@ -35,6 +35,7 @@ public:
     bool IsReadOnly() const override;
 
     using GenericStorage::Save;
+    void Save(double value, const std::string &name) override;
     void Save(const std::string &text, const std::string &name) override;
     bool SavedAsDouble(const std::string &name) const override;
     bool SavedAsString(const std::string &name) const override;

@@ -11,6 +11,8 @@ namespace HVDetail {
 
 namespace {
 
+constexpr std::size_t kSmallEntryBytes = 4096;
+
 void ReportShortRead(ElementType type)
 {
     constexpr PerElementType<const char *> kFamilies{"Double",    "Float", "Int",  "ShortInt",
@@ -62,7 +64,7 @@ std::optional<AnyArray> EntryFile::ReadArray(std::int64_t offset, ElementType ty
 
 bool EntryFile::RefuseSave(const std::string &message) const
 {
-    return Fail(owner + "::Save", message);
+    return Fail(saveLocation, message);
 }
 
 bool EntryFile::CanSave(const char *whenClosed) const
@@ -73,7 +75,7 @@ bool EntryFile::CanSave(const char *whenClosed) const
         return RefuseSave(whenClosed);
     if (failed)
         return RefuseSave("An earlier write to the file failed.");
-    return file.TakeWriteLock(owner + "::Save");
+    return file.TakeWriteLock(saveLocation);
 }
 
 bool EntryFile::CanSaveName(const std::string &name) const
@@ -103,8 +105,15 @@ std::optional<std::int64_t> EntryFile::Append(std::string_view head,
     if (endOfAppends >= 0 && start != endOfAppends)
         hasOtherWriter = true;
 
-    if (start < 0 || std::ferror(stream) || !Put(std::as_bytes(std::span(head)), 1) ||
-        !Put(data, swapWidth)) {
+    // A call of the stream costs more than copying a small entry, so that goes out whole.
+    const bool isSmall = swapWidth == 1 && data.size() <= kSmallEntryBytes;
+    if (isSmall) {
+        small.assign(head);
+        small.append(reinterpret_cast<const char *>(data.data()), data.size());
+    }
+    if (start < 0 || std::ferror(stream) ||
+        !(isSmall ? Put(std::as_bytes(std::span(small)), 1)
+                  : Put(std::as_bytes(std::span(head)), 1) && Put(data, swapWidth))) {
         MarkFailed("::Save");
         return std::nullopt;
     }
