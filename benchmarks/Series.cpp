@@ -49,7 +49,7 @@ void WriteAndFlushSteps(benchmark::State &state)
     }
 }
 
-const Comparison steps("series: 5,000 steps of 100 doubles", 3, AddSeries(1, kSteps),
+const Comparison steps("series: 5,000 steps of 100 doubles", 1.5, AddSeries(1, kSteps),
                        WriteAndFlushSteps);
 
 // If a step cost more as the series grows, the long series would take ten times as long.

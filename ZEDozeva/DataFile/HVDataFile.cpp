@@ -83,6 +83,14 @@ void HVDataFile::SaveArray(const AnyArray &array, const std::string &name)
     content->Append(name, {m, n, o, kDataFileCodes[array.Type()]}, array.Bytes());
 }
 
+// The entry of a 1 x 1 x 1 array, without making one: a series saves a time at every step.
+void HVDataFile::Save(double value, const std::string &name)
+{
+    const std::scoped_lock lock(content->mutex);
+    content->Append(name, {1, 1, 1, kDataFileCodes[ElementType::Double]},
+                    std::as_bytes(std::span(&value, 1)));
+}
+
 void HVDataFile::Save(const std::string &text, const std::string &name)
 {
     const std::span withZero(text.c_str(), text.size() + 1);

@@ -14,6 +14,9 @@ class HVDataFileContent;
 /// unfinished entry and goes on from there; a file that is damaged in any other way can be read up
 /// to the damage, but refuses saves. Once a write has failed, every later save is refused too.
 ///
+/// One handle and its copies write a file at a time, as `HVFile` says: from the first save, or
+/// from its creation, until the last copy goes. The saves of another are refused with a report.
+///
 /// A name has at most 254 characters, and an entry less than 2 GiB. The file may have any size.
 class HVDataFile : public HVDetail::GenericStorage {
 public:
@@ -32,6 +35,7 @@ public:
     bool IsReadOnly() const override;
 
     using GenericStorage::Save;
+    void Save(double value, const std::string &name) override;
     void Save(const std::string &text, const std::string &name) override;
     bool SavedAsDouble(const std::string &name) const override;
     bool SavedAsString(const std::string &name) const override;

@@ -76,8 +76,9 @@ void HVDataFileContent::Append(const std::string &name, HVDataEntry entry,
         return;
 
     const ElementType type = *ElementTypeOfCode(entry.type);
+    EntryHead(head, name, entry, swapBytes);
     const std::optional<std::int64_t> location =
-        file.Append(EntryHead(name, entry, swapBytes), data, swapBytes ? kElementBytes[type] : 1);
+        file.Append(head, data, swapBytes ? kElementBytes[type] : 1);
     if (!location)
         return;
     entry.location = *location;

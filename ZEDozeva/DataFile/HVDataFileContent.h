@@ -39,6 +39,8 @@ private:
     std::optional<HVDetail::IndexWriter> index;
     HVDetail::EntryFile file;
     HVDetail::TableOfContents entries;
+    /// The head of the last entry saved, kept for its buffer.
+    std::string head;
     std::int64_t headerOffset = 0;
     std::int64_t lengthWhenOpened = 0;
     bool swapBytes = false;

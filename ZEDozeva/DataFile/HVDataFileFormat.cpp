@@ -90,14 +90,20 @@ bool IsUnfinishedFileHeader(std::string_view bytes)
 
 std::string EntryHead(const std::string &name, const HVDataEntry &entry, bool swap)
 {
-    const int nameLength = static_cast<int>(name.size()) + 1;
     std::string head;
+    EntryHead(head, name, entry, swap);
+    return head;
+}
+
+void EntryHead(std::string &head, const std::string &name, const HVDataEntry &entry, bool swap)
+{
+    const int nameLength = static_cast<int>(name.size()) + 1;
+    head.clear();
     head.reserve(kEntryHeaderBytes + nameLength);
     AppendNumber<std::int64_t>(head, kEntryHeaderBytes + nameLength + entry.dataBytes, swap);
     for (const int field : {entry.type, entry.m, entry.n, entry.o, nameLength})
         AppendNumber(head, field, swap);
     head.append(name.c_str(), nameLength);
-    return head;
 }
 
 WalkEnd WalkEntries(FileWindow &file, std::int64_t offset, bool swap, TableOfContents &table)

@@ -35,6 +35,8 @@ bool IsUnfinishedFileHeader(std::string_view bytes);
 
 /// The entry header and the name.
 std::string EntryHead(const std::string &name, const HVDataEntry &entry, bool swap);
+/// The same in place of what `head` holds, whose buffer is used again.
+void EntryHead(std::string &head, const std::string &name, const HVDataEntry &entry, bool swap);
 
 /// What lies behind the last whole entry.
 enum class Tail {

@@ -11,6 +11,8 @@ namespace HVDetail {
 
 namespace {
 
+constexpr std::size_t kSmallEntryBytes = 4096;
+
 void ReportShortRead(ElementType type)
 {
     constexpr PerElementType<const char *> kFamilies{"Double",    "Float", "Int",  "ShortInt",
@@ -62,7 +64,7 @@ std::optional<AnyArray> EntryFile::ReadArray(std::int64_t offset, ElementType ty
 
 bool EntryFile::RefuseSave(const std::string &message) const
 {
-    return Fail(owner + "::Save", message);
+    return Fail(saveLocation, message);
 }
 
 bool EntryFile::CanSave(const char *whenClosed) const
@@ -71,7 +73,9 @@ bool EntryFile::CanSave(const char *whenClosed) const
         return RefuseSave("File is read only.");
     if (!file.IsOpen())
         return RefuseSave(whenClosed);
-    return !failed || RefuseSave("An earlier write to the file failed.");
+    if (failed)
+        return RefuseSave("An earlier write to the file failed.");
+    return file.TakeWriteLock(saveLocation);
 }
 
 bool EntryFile::CanSaveName(const std::string &name) const
@@ -89,19 +93,27 @@ std::optional<std::int64_t> EntryFile::Append(std::string_view head,
         return std::nullopt;
 
     // Seeking empties the buffer, which makes small saves many times slower. It is needed only at
-    // first, if the file has grown since the last flush, and after another user of the stream has
-    // moved it. Even asking for the position costs a system call once the stream has been flushed.
+    // first, after another user of the stream has moved it, and, where the file system cannot
+    // lock, if the file has grown since the last flush. Even asking for the position costs a
+    // system call once the stream has been flushed.
     std::FILE *stream = file.GetFILE();
     std::int64_t start = endOfAppends;
-    const bool wasFlushed = std::exchange(isFlushed, false);
+    const bool mayHaveGrown = std::exchange(isFlushed, false) && !file.HoldsWriteLock();
     if (start < 0 || (isShared && ftello(stream) != start) ||
-        (wasFlushed && lseek(fileno(stream), 0, SEEK_END) != start))
+        (mayHaveGrown && lseek(fileno(stream), 0, SEEK_END) != start))
         start = fseeko(stream, 0, SEEK_END) == 0 ? ftello(stream) : -1;
     if (endOfAppends >= 0 && start != endOfAppends)
         hasOtherWriter = true;
 
-    if (start < 0 || std::ferror(stream) || !Put(std::as_bytes(std::span(head)), 1) ||
-        !Put(data, swapWidth)) {
+    // A call of the stream costs more than copying a small entry, so that goes out whole.
+    const bool isSmall = swapWidth == 1 && data.size() <= kSmallEntryBytes;
+    if (isSmall) {
+        small.assign(head);
+        small.append(reinterpret_cast<const char *>(data.data()), data.size());
+    }
+    if (start < 0 || std::ferror(stream) ||
+        !(isSmall ? Put(std::as_bytes(std::span(small)), 1)
+                  : Put(std::as_bytes(std::span(head)), 1) && Put(data, swapWidth))) {
         MarkFailed("::Save");
         return std::nullopt;
     }

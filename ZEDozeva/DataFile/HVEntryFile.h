@@ -36,7 +36,9 @@ inline std::string_view BeforeZero(std::string_view text)
 class EntryFile {
 public:
     /// `owner` is the class in whose name failures are reported.
-    EntryFile(const HVFile &file, const char *owner) : file(file), owner(owner) {}
+    EntryFile(const HVFile &file, const char *owner)
+        : file(file), owner(owner), saveLocation(this->owner + "::Save")
+    {}
     EntryFile(const EntryFile &) = delete;
     EntryFile &operator=(const EntryFile &) = delete;
     ~EntryFile() { Flush(); }
@@ -79,6 +81,9 @@ private:
 
     HVFile file;
     std::string owner;
+    std::string saveLocation;
+    /// A small entry as it goes out, kept for its buffer.
+    std::string small;
     std::int64_t knownLength = 0;
     std::int64_t endOfAppends = -1;
     bool isShared = true;

@@ -3,6 +3,12 @@
 #include <ZEDozeva/DataFile/HVFile.h>
 #include <ZEDozeva/Support/HVPrint.h>
 
+#include <cerrno>
+#include <optional>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace HVDetail;
@@ -20,15 +26,57 @@ struct CloseStream {
 };
 using Stream = std::unique_ptr<std::FILE, CloseStream>;
 
-Stream Open(const std::string &name, HVFile::OpenType type)
+/// A descriptor that is closed with the object.
+class Descriptor {
+public:
+    explicit Descriptor(int descriptor) : descriptor(descriptor) {}
+    Descriptor(const Descriptor &) = delete;
+    Descriptor &operator=(const Descriptor &) = delete;
+    ~Descriptor()
+    {
+        if (descriptor >= 0)
+            close(descriptor);
+    }
+
+    int Get() const { return descriptor; }
+
+private:
+    int descriptor;
+};
+
+WriteLock Lock(int descriptor)
 {
-    if (type == HVFile::OpenReadOnly)
-        return Stream(std::fopen(name.c_str(), "rb"));
-    if (type == HVFile::OpenExisting)
-        return Stream(std::fopen(name.c_str(), "r+b"));
-    unlink(name.c_str());
-    return Stream(std::fopen(name.c_str(), "w+b"));
+    int result = 0;
+    do
+        result = flock(descriptor, LOCK_EX | LOCK_NB);
+    while (result != 0 && errno == EINTR);
+    if (result == 0)
+        return WriteLock::Held;
+    return errno == EWOULDBLOCK ? WriteLock::Refused : WriteLock::Unsupported;
 }
+
+bool IsSameFile(const struct stat &a, const struct stat &b)
+{
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+/// As `Lock`, but a file that is no longer the one of that name, since somebody has removed or
+/// replaced it, is not taken: whatever went into it would be lost.
+WriteLock LockNamed(const std::string &name, int descriptor)
+{
+    const WriteLock lock = Lock(descriptor);
+    struct stat opened {};
+    struct stat named {};
+    if (lock != WriteLock::Held || (fstat(descriptor, &opened) == 0 &&
+                                    stat(name.c_str(), &named) == 0 && IsSameFile(opened, named)))
+        return lock;
+    flock(descriptor, LOCK_UN);
+    return WriteLock::Replaced;
+}
+
+struct CloseQuietly {
+    void operator()(std::FILE *stream) const { std::fclose(stream); }
+};
 
 bool Put(const HVFile &file, const void *data, std::size_t bytes, const std::string &location,
          const char *message)
@@ -59,12 +107,51 @@ void Seek(const HVFile &file, long long offset, int origin)
 
 } // namespace
 
+namespace HVDetail {
+
+WriteLock LockForWriting(const std::string &name, std::FILE *stream)
+{
+    return LockNamed(name, fileno(stream));
+}
+
+bool ReportRefusedLock(const std::string &location, const std::string &name, WriteLock lock)
+{
+    if (lock == WriteLock::Refused)
+        HVErrorMessage(location, "Another handle is writing to the file " + Quoted(name) + '.');
+    else if (lock == WriteLock::Replaced)
+        HVErrorMessage(location, "The file " + Quoted(name) + " has been replaced.");
+    else
+        return false;
+    return true;
+}
+
+// The old file stays locked until the new one is, so that no other writer can slip in between
+// and have its file removed.
+LockedStream CreateForWriting(const std::string &name, const char *mode)
+{
+    const Descriptor old(open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    if (old.Get() >= 0 && Lock(old.Get()) == WriteLock::Refused)
+        return {nullptr, WriteLock::Refused};
+    unlink(name.c_str());
+    std::unique_ptr<std::FILE, CloseQuietly> stream(std::fopen(name.c_str(), mode));
+    if (!stream)
+        return {};
+    const WriteLock lock = LockForWriting(name, stream.get());
+    if (lock == WriteLock::Refused || lock == WriteLock::Replaced)
+        return {nullptr, lock};
+    return {stream.release(), lock};
+}
+
+} // namespace HVDetail
+
 struct HVFileStorage {
     std::string name;
     Stream stream;
     bool readOnly = true;
     HVFile::Endian endian = HVFile::NativeEndian;
     long long length = -1;
+    /// Nothing until the handle first writes.
+    std::optional<WriteLock> lock;
 };
 
 HVFile::HVFile() : storage(std::make_shared<HVFileStorage>()) {}
@@ -73,14 +160,26 @@ HVFile::HVFile(const std::string &name, OpenType type) : HVFile(name, NativeEndi
 
 HVFile::HVFile(const std::string &name, Endian endian, OpenType type) : HVFile()
 {
-    *storage = {name, Open(name, type), type == OpenReadOnly, endian};
+    const char *location = "HVFile(name,type)";
+    storage->name = name;
+    storage->readOnly = type == OpenReadOnly;
+    storage->endian = endian;
+    if (type == OpenReadOnly || type == OpenExisting) {
+        storage->stream.reset(std::fopen(name.c_str(), type == OpenReadOnly ? "rb" : "r+b"));
+    } else if (const LockedStream created = CreateForWriting(name, "w+b");
+               ReportRefusedLock(location, name, created.lock)) {
+        return;
+    } else {
+        storage->stream.reset(created.stream);
+        storage->lock = created.lock;
+    }
     if (!IsOpen())
-        HVErrorMessage("HVFile(name,type)", "Could not open the file " + Quoted(name));
+        HVErrorMessage(location, "Could not open the file " + Quoted(name));
 }
 
 bool HVFile::CanOpen(const std::string &name, OpenType)
 {
-    return Open(name, OpenReadOnly) != nullptr;
+    return Stream(std::fopen(name.c_str(), "rb")) != nullptr;
 }
 
 std::string HVFile::Name() const
@@ -111,9 +210,25 @@ void HVFile::pinfo() const
 bool HVFile::CheckWriteErrorState(const std::string &location) const
 {
     if (IsOpen() && !IsReadOnly())
-        return false;
+        return !TakeWriteLock(location);
     HVErrorMessage(location, IsOpen() ? "Read only" : "No file");
     return true;
+}
+
+bool HVFile::TakeWriteLock(const std::string &location) const
+{
+    if (!IsOpen() || storage->lock)
+        return true;
+    const WriteLock lock = LockForWriting(Name(), GetFILE());
+    if (ReportRefusedLock(location, Name(), lock))
+        return false;
+    storage->lock = lock;
+    return true;
+}
+
+bool HVFile::HoldsWriteLock() const
+{
+    return storage->lock == WriteLock::Held;
 }
 
 bool HVFile::WriteArray(const void *data, std::size_t bytes, const char *family) const

@@ -8,11 +8,45 @@
 
 struct HVFileStorage;
 
+namespace HVDetail {
+
+/// `Replaced`: the file is no longer the one of its name, since somebody has removed or replaced
+/// it.
+enum class WriteLock { Held, Refused, Replaced, Unsupported };
+
+/// Takes the exclusive advisory lock of the open file behind `stream`, named `name`, without
+/// waiting. It belongs to that one opening of the file, so that a second opening is refused even
+/// in the same process, and it goes when the stream is closed.
+WriteLock LockForWriting(const std::string &name, std::FILE *stream);
+
+/// Reports a lock that was refused or replaced, and tells whether it did.
+bool ReportRefusedLock(const std::string &location, const std::string &name, WriteLock lock);
+
+struct LockedStream {
+    std::FILE *stream = nullptr;
+    WriteLock lock = WriteLock::Unsupported;
+};
+
+/// Opens the file with the `fopen` mode after removing any file of that name, and takes its lock.
+/// While another writer holds the old file, it is left as it is and the stream is null. A file
+/// that cannot be created is not reported.
+LockedStream CreateForWriting(const std::string &name, const char *mode);
+
+} // namespace HVDetail
+
 /// A handle on an open file. Copies share the stream, and the last one closes it. One thread at a
 /// time may use it.
 ///
 /// Numbers are read and written in the byte order of this machine. A read or write that fails is
 /// reported and gives false, 0, NaN or the empty string; the handle stays usable.
+///
+/// One writer at a time: a handle holds an exclusive advisory lock on the file from its first
+/// write, or from its opening with `CreateNew`, until its last copy goes. Another handle that
+/// would write the file meanwhile, in this process or another, is refused with a report and
+/// changes nothing; `CreateNew` then removes nothing and leaves the handle without a stream. A
+/// handle whose file has been removed or replaced since it was opened, as by a `CreateNew` of its
+/// name, is refused too. Readers take no lock and are never held up. Where the file system cannot
+/// lock, writes go on without one.
 class HVFile {
 public:
     enum OpenType : int {
@@ -43,8 +77,13 @@ public:
 
     /// \name Writing
     /// \{
-    /// True, with a report, if a write would be refused.
+    /// True, with a report, if a write would be refused. Takes the lock if the handle has not.
     bool CheckWriteErrorState(const std::string &location) const;
+    /// Whether this handle is the file's one writer, or the file system cannot lock; reports from
+    /// `location` if another writer holds the file.
+    bool TakeWriteLock(const std::string &location) const;
+    /// Whether this handle holds the lock, so that nobody else who locks can have written.
+    bool HoldsWriteLock() const;
     template <HVDetail::ArrayLike Source>
     bool WriteBinary(const Source &source) const
     {

@@ -12,8 +12,8 @@ struct HVMatlabDataFileContent;
 /// entry named name + "_3D". An int is saved as a double, and a char array as text, so that it
 /// counts as a string. Of a complex matrix the real part is read.
 ///
-/// Saves append. They are refused if the file does not end in a whole entry, and once a write has
-/// failed.
+/// Saves append. They are refused if the file does not end in a whole entry, once a write has
+/// failed, and while another handle is writing the file (see `HVFile`).
 class HVMatlabDataFile : public HVDetail::GenericStorage {
 public:
     /// No file: empty and read-only.

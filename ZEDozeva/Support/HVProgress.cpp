@@ -4,7 +4,24 @@
 #include <cmath>
 #include <utility>
 
+#include <unistd.h>
+
 using namespace HVDetail;
+
+namespace {
+
+constexpr const char *kFileName = "HVProgress";
+
+/// An earlier file is removed first, so that its writer cannot keep the new one from being made.
+HVFile Replacing(const char *name)
+{
+    unlink(name);
+    return {name, HVFile::CreateNew};
+}
+
+} // namespace
+
+HVProgress::HVProgress() : file(Replacing(kFileName)) {}
 
 void HVProgress::UpdatePercentage(float fraction)
 {

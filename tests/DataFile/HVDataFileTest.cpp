@@ -9,6 +9,10 @@
 #include <fstream>
 #include <thread>
 
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 using namespace std::string_literals;
 
 namespace {
@@ -16,6 +20,7 @@ namespace {
 const std::string kHeader = "Quellmar Binary File LE\0"s;
 const std::string kNotValid = "HVDataFile::ReadInContent: Not a valid Quellmar binary format.";
 const std::string kInvalid = "Reading In File Content: Invalid file format.";
+const std::string kOtherWriter = "Another handle is writing to the file \"d.hvbin\".";
 
 std::string LittleEndian(long long number, int bytes)
 {
@@ -137,6 +142,130 @@ TEST_F(DataFile, ThreadsMayShareIt)
     };
     const std::jthread other(work, "a");
     work("b");
+}
+
+TEST_F(DataFile, ASecondWriterIsRefusedUntilTheFirstHasGone)
+{
+    for (const bool created : {true, false})
+        for (const bool indexed : {false, true}) {
+            SCOPED_TRACE(testing::Message() << created << indexed);
+            std::optional<HVDataFile> first =
+                created ? Create() : Holding("", HVFile::OpenExisting);
+            if (indexed)
+                first->SaveIndex();
+            first->Save(1, "z");
+            HVDataFile second = Reopen(HVFile::OpenExisting);
+            EXPECT_EQ(ReportsOf([&] { second.Save(2, "x"); }),
+                      Lines{"HVDataFile::Save: " + kOtherWriter});
+            first->Save(3, "y");
+            first.reset();
+            second.Save(4, "w");
+            second = {};
+
+            const HVDataFile reader = Reopen();
+            EXPECT_EQ(NamesIn(reader), (Lines{"w", "y", "z"}));
+            EXPECT_EQ(std::tuple(reader.ReadInt("z"), reader.ReadInt("y"), reader.ReadInt("w")),
+                      std::tuple(1, 3, 4));
+        }
+}
+
+TEST_F(DataFile, CreatingAFileThatAnotherHandleWritesLeavesItAlone)
+{
+    HVDataFile first = Create();
+    first.Save(1, "z");
+    EXPECT_EQ(ReportsOf([] { HVDataFile("d.hvbin", HVFile::CreateNew).Save(2, "x"); }),
+              (Lines{"HVFile(name,type): " + kOtherWriter, "HVDataFile::Save: Empty File."}));
+    first.Save(3, "y");
+    first = {};
+    EXPECT_EQ(NamesIn(Reopen()), (Lines{"y", "z"}));
+}
+
+TEST_F(DataFile, CopiesShareTheLockAndReadersAreNeverRefused)
+{
+    const HVFile handle("d.hvbin", HVFile::CreateNew);
+    HVDataFile file(handle);
+    HVDataFile copy = file;
+    const HVMutablePointer<HVDataStorage> pointer = file.AsPointer();
+    HVDataFile onTheSameHandle(handle);
+    file.Save(1, "a");
+    copy.Save(2, "b");
+    pointer->Save(3, "c");
+    onTheSameHandle.Save(4, "d");
+    file.Flush();
+    onTheSameHandle.Flush();
+
+    EXPECT_EQ(NamesIn(Reopen()), (Lines{"a", "b", "c", "d"}));
+    EXPECT_EQ(Reopen(HVFile::OpenExisting).ReadInt("d"), 4);
+    file.Save(5, "e");
+    EXPECT_EQ(file.ReadInt("e"), 5);
+}
+
+TEST_F(DataFile, TwoProcessesSavingAtOnceLoseNoSaveThatReportedNothing)
+{
+    constexpr int kSaves = 200;
+    const auto name = [](char writer, int save) { return writer + std::to_string(save); };
+    // Each writer tells, save by save, 'k' if it reported nothing and 'r' if it was refused.
+    const auto write = [&](char writer, int start, int result) {
+        dup2(open("/dev/null", O_WRONLY), STDERR_FILENO);
+        HVDataFile file("d.hvbin", HVFile::OpenExisting);
+        char go = 0;
+        std::ignore = read(start, &go, 1);
+        std::string outcomes;
+        for (int save = 0; save < kSaves; ++save) {
+            const Lines reports = ReportsOf([&] {
+                file.Save(save, name(writer, save));
+                file.Flush();
+            });
+            outcomes += reports.empty()                                         ? 'k'
+                        : reports == Lines{"HVDataFile::Save: " + kOtherWriter} ? 'r'
+                                                                                : '?';
+        }
+        file = {};
+        std::ignore = ::write(result, outcomes.data(), outcomes.size());
+        _exit(0);
+    };
+
+    for (int round = 0; round < 10; ++round) {
+        MakeFile("d.hvbin", "");
+        int start[2];
+        ASSERT_EQ(pipe(start), 0);
+        std::map<char, int> results;
+        for (const char writer : {'p', 'q'}) {
+            int result[2];
+            ASSERT_EQ(pipe(result), 0);
+            if (fork() == 0) {
+                close(start[1]);
+                write(writer, start[0], result[1]);
+            }
+            close(result[1]);
+            results[writer] = result[0];
+        }
+        close(start[0]);
+        close(start[1]);
+
+        std::map<char, std::string> outcomes;
+        for (const auto &[writer, pipe] : results) {
+            char block[kSaves];
+            for (ssize_t got = 0; (got = read(pipe, block, sizeof block)) > 0;)
+                outcomes[writer].append(block, got);
+            close(pipe);
+        }
+        for (int status = 0; wait(&status) > 0;)
+            EXPECT_EQ(status, 0);
+
+        const HVDataFile reader = Reopen();
+        for (const auto &[writer, told] : outcomes) {
+            ASSERT_EQ(told.size(), std::size_t{kSaves});
+            for (int save = 0; save < kSaves; ++save) {
+                SCOPED_TRACE(name(writer, save));
+                EXPECT_NE(told[save], '?');
+                if (told[save] == 'k')
+                    EXPECT_EQ(reader.ReadInt(name(writer, save)), save);
+                else
+                    EXPECT_FALSE(reader.Contains(name(writer, save)));
+            }
+        }
+    }
 }
 
 TEST_F(DataFile, BadReadsAreReportedAndEmpty)
@@ -440,22 +569,6 @@ TEST_F(IndexFile, ACrashWhileItIsStartedHidesNothing)
     }
 }
 
-TEST_F(IndexFile, WhatAnotherWriterHasAppendedIsNeitherOverwrittenNorHidden)
-{
-    for (const bool indexFirst : {true, false}) {
-        HVDataFile file = Create();
-        if (indexFirst)
-            file.SaveIndex();
-        file.Save(1, "a");
-        file.Flush();
-        Reopen(HVFile::OpenExisting).Save(2, "b");
-        file.Save(3, "c");
-        file.SaveIndex();
-        file.Flush();
-        EXPECT_EQ(NamesIn(Reopen()), (Lines{"a", "b", "c"}));
-    }
-}
-
 TEST_F(IndexFile, AnEntryThatNoRecordCanDescribeIsNotHidden)
 {
     Holding(kHeader + Entry(31, {267, 1, 1, 1, 2}, "z\0?"s) + Seven('a')).SaveIndex();
@@ -483,11 +596,13 @@ TEST_F(IndexFile, NoOldRecordSurvivesANewStartOrACrash)
     Create().Save(1, "new");
     EXPECT_FALSE(std::filesystem::exists("d.index"));
 
-    HVDataFile file = Holding(data.substr(0, 70), HVFile::OpenExisting);
-    file.SaveIndex();
-    file.Save(Vector<unsigned char>({7}), "a");
-    file.Flush();
-    EXPECT_EQ(BytesOfFile("d.index"), word + recordOfB + recordOfA);
+    {
+        HVDataFile file = Holding(data.substr(0, 70), HVFile::OpenExisting);
+        file.SaveIndex();
+        file.Save(Vector<unsigned char>({7}), "a");
+        file.Flush();
+        EXPECT_EQ(BytesOfFile("d.index"), word + recordOfB + recordOfA);
+    }
 
     MakeFile("d.index", "somebody's own notes");
     Create().WriteHeaderIfNecessary();

@@ -81,6 +81,34 @@ TEST_F(File, RefusalsNameTheOperation)
     EXPECT_EQ(InfoOf(file), "File = f [read only]\n");
 }
 
+TEST_F(File, OneWriterAtATimeWhileCopiesAndReadersGoOn)
+{
+    const std::string refused = ": Another handle is writing to the file \"f\".";
+    MakeFile("f", "");
+    const HVFile later("f", HVFile::OpenExisting);
+    {
+        const HVFile writer("f", HVFile::OpenExisting);
+        const HVFile copy = writer;
+        EXPECT_FALSE(writer.HoldsWriteLock());
+        EXPECT_TRUE(writer.WriteString("ab") && copy.WriteString("cd") && copy.Flush());
+        EXPECT_TRUE(writer.HoldsWriteLock());
+        EXPECT_EQ(HVFile("f", HVFile::OpenReadOnly).ReadString(4), "abcd");
+        EXPECT_EQ(ReportsOf([&] { EXPECT_FALSE(later.Write4ByteInt(1)); }),
+                  Lines{"HVFile::Write8ByteInt(value)" + refused});
+        EXPECT_EQ(ReportsOf([] { EXPECT_FALSE(HVFile("f", HVFile::CreateNew).IsOpen()); }),
+                  Lines{"HVFile(name,type)" + refused});
+        EXPECT_EQ(BytesOfFile("f"), "abcd");
+    }
+    EXPECT_TRUE(later.WriteString("ef") && later.Flush());
+    EXPECT_EQ(BytesOfFile("f"), "efcd");
+
+    MakeFile("g", "");
+    const HVFile replaced("g", HVFile::OpenExisting);
+    EXPECT_TRUE(HVFile("g", HVFile::CreateNew).IsOpen());
+    EXPECT_EQ(ReportsOf([&] { EXPECT_FALSE(replaced.WriteString("gh")); }),
+              Lines{"HVFile::WriteString(string): The file \"g\" has been replaced."});
+}
+
 TEST_F(File, AFailedWriteFlushOrCloseIsReported)
 {
     EXPECT_EQ(ReportsOf([] {

@@ -3,6 +3,7 @@
 #include "Helpers/Arrays.h"
 #include "Helpers/Files.h"
 #include "Helpers/Reports.h"
+#include "Helpers/Storages.h"
 
 using namespace std::string_literals;
 
@@ -124,7 +125,10 @@ TEST_F(MatlabFile, RefusedAndFailedSavesAreReported)
 {
     const std::string name(252, 'n');
     EXPECT_TRUE(HVMatlabDataFile().IsReadOnly() && !HVMatlabDataFile().IsOpen());
-    EXPECT_TRUE(!Create().IsReadOnly() && Create().IsOpen());
+    {
+        const HVMatlabDataFile created = Create();
+        EXPECT_TRUE(!created.IsReadOnly() && created.IsOpen());
+    }
     EXPECT_EQ(ReportsOf([&] {
                   HVMatlabDataFile().Save(1, "a");
                   HVMatlabDataFile("none", HVFile::OpenExisting).Save(1, "a");
@@ -140,6 +144,21 @@ TEST_F(MatlabFile, RefusedAndFailedSavesAreReported)
                      "HVMatlabDataFile::Save: File is not open.",
                      "HVMatlabDataFile::Save: The name \"" + name + "_3D\" is too long.",
                      "HVMatlabDataFile::Flush: Could not write to the file \"m.mat\"."}));
+}
+
+TEST_F(MatlabFile, ASecondWriterIsRefusedAndLosesNothingElse)
+{
+    HVMatlabDataFile first = Create();
+    first.Save(1, "z");
+    HVMatlabDataFile second("m.mat", HVFile::OpenExisting);
+    EXPECT_EQ(ReportsOf([&] { second.Save(2, "x"); }),
+              Lines{"HVMatlabDataFile::Save: Another handle is writing to the file \"m.mat\"."});
+    first.Save(3, "y");
+    first = {};
+    second = {};
+    const HVMatlabDataFile reader("m.mat", HVFile::OpenReadOnly);
+    EXPECT_EQ(NamesIn(reader), (Lines{"y", "z"}));
+    EXPECT_EQ(reader.ReadNumber("z") + reader.ReadNumber("y"), 4);
 }
 
 TEST_F(MatlabFile, ListsItsEntries)

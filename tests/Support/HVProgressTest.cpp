@@ -23,6 +23,17 @@ TEST(Progress, TheFileIsAsLongAsThePercentReached)
     EXPECT_EQ(InfoOf(progress), "150%\n");
 }
 
+TEST(Progress, ANewReporterReplacesTheFileOfOneThatLives)
+{
+    const ScratchFolder folder;
+    HVProgress first;
+    first.UpdatePercentage(0.02F);
+    HVProgress second;
+    second.UpdatePercentage(0.05F);
+    first.UpdatePercentage(0.5F);
+    EXPECT_EQ(BytesOfFile("HVProgress"), "xxxxx");
+}
+
 TEST(Progress, GoesOnWithoutAFile)
 {
     const ScratchFolder folder;

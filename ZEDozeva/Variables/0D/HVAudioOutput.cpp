@@ -1,4 +1,5 @@
 #include <ZEDozeva/DataFile/HVEndianSwap.h>
+#include <ZEDozeva/DataFile/HVFile.h>
 #include <ZEDozeva/Variables/0D/HVAudioOutput.h>
 
 #include <cmath>
@@ -140,7 +141,10 @@ HVAudioOutput::HVAudioOutput(const std::string &fileName, short channels, short 
         HVErrorMessage(location, fault);
         return;
     }
-    AudioStream created(std::fopen(fileName.c_str(), "wb"));
+    const LockedStream opened = CreateForWriting(fileName, "wb");
+    if (ReportRefusedLock(location, fileName, opened.lock))
+        return;
+    AudioStream created(opened.stream);
     if (!created)
         return;
     // Without a buffer, a write fails in the call that asked for it.

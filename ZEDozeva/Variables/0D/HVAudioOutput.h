@@ -5,6 +5,9 @@
 #include <string>
 
 /// An AIFF file that is being written. It claims to hold no frames until it is closed.
+///
+/// It is the file's one writer until it is closed, as an `HVFile` is: while another handle is
+/// writing the file, the output is refused with a report and leaves that file as it is.
 class HVAudioOutput {
 public:
     /// Replaces a file of that name. It takes at least one channel, 8, 16 or 32 bits and a rate

@@ -202,6 +202,25 @@ TEST_F(Audio, AnOutputWithoutAStreamWritesNothing)
     EXPECT_FALSE(WriteSamples(closed, Counting<char>(1)));
 }
 
+TEST_F(Audio, ASecondOutputOfOneFileIsRefusedAndLeavesItAlone)
+{
+    HVAudioOutput first(kFile, 1, 16, 500);
+    EXPECT_TRUE(WriteSamples(first, Matrix<short>({{1}, {2}})));
+    EXPECT_EQ(ReportsOf([] {
+                  HVAudioOutput second(kFile, 1, 16, 500);
+                  EXPECT_FALSE(second.FilePointer() || WriteSamples(second, Matrix<short>({{9}})));
+              }),
+              Lines{"HVAudioOutput(file,channels,bits,rate): Another handle is writing to the file "
+                    "\"sound.aiff\"."});
+    EXPECT_TRUE(WriteSamples(first, Matrix<short>({{3}})));
+    first.Close();
+
+    const HVAudio audio(kFile);
+    HVMutableShortIntArray frames(1, 3);
+    EXPECT_TRUE(ReadInSamples(audio, 0, frames));
+    EXPECT_EQ(frames, Matrix<short>({{1}, {2}, {3}}));
+}
+
 /// What `action` reports while no file can grow beyond the given length.
 Lines ReportsWithRoomFor(std::size_t length, const std::function<void()> &action)
 {
