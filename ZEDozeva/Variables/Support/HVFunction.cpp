@@ -4,6 +4,44 @@
 
 using namespace HVDetail;
 
+namespace {
+
+constexpr const char *kReorderLocation = "HVFunction::ChangeConstantOrder";
+
+HVFunction Reordered(const HVFunction &function, const HVList<std::string> &names)
+{
+    const HVFunctionStorage &content = *function.Content();
+    const HVList<std::string> &current = content.constantNames;
+    HVMutableList<int> places(current.Length());
+    if (places.Length() != current.Length())
+        return {}; // the list has reported
+    bool isUnchanged = names.Length() == current.Length();
+    for (int i = 0; i < current.Length(); ++i) {
+        const std::string *found = std::find(names.begin(), names.end(), current(i));
+        if (found == names.end()) {
+            HVErrorMessage(kReorderLocation, "New list needs to include existing unknowns)");
+            return {};
+        }
+        places(i) = static_cast<int>(found - names.begin());
+        isUnchanged = isUnchanged && places(i) == i;
+    }
+    if (isUnchanged)
+        return function;
+
+    HVMutableList<HVFunctionLeaf> leaves = TruncateSize(content.leaves, content.leaves.Length());
+    if (leaves.Length() != content.leaves.Length())
+        return {}; // the list has reported
+    for (HVFunctionLeaf &leaf : leaves)
+        if (leaf.type == LeafType::Unknown)
+            leaf.constantIndex = places(leaf.constantIndex);
+    HVFunctionStorage reordered = content;
+    reordered.leaves = leaves;
+    reordered.constantNames = names;
+    return Wrapped(std::move(reordered));
+}
+
+} // namespace
+
 HVFunction HVFunctionStorage::SubFunction(int i) const
 {
     return 0 <= i && i < HowManySubFunctions() ? subFunctions[i] : HVFunction();
@@ -35,30 +73,9 @@ const HVList<std::string> &HVFunction::ConstantNames() const
 
 HVFunction HVFunction::ChangeConstantOrder(const HVList<std::string> &names) const
 {
-    const HVList<std::string> &current = ConstantNames();
-    HVMutableList<int> places(current.Length());
-    bool isUnchanged = names.Length() == current.Length();
-    for (int i = 0; i < current.Length(); ++i) {
-        const std::string *found = std::find(names.begin(), names.end(), current(i));
-        if (found == names.end()) {
-            HVErrorMessage("HVFunction::ChangeConstantOrder",
-                           "New list needs to include existing unknowns)");
-            return {};
-        }
-        places(i) = static_cast<int>(found - names.begin());
-        isUnchanged = isUnchanged && places(i) == i;
-    }
-    if (isUnchanged)
-        return *this;
-
-    HVMutableList<HVFunctionLeaf> leaves = TruncateSize(content->leaves, content->leaves.Length());
-    for (HVFunctionLeaf &leaf : leaves)
-        if (leaf.type == LeafType::Unknown)
-            leaf.constantIndex = places(leaf.constantIndex);
-    HVFunctionStorage reordered = *content;
-    reordered.leaves = leaves;
-    reordered.constantNames = names;
-    return Wrapped(std::move(reordered));
+    HVFunction reordered;
+    Allocating(kReorderLocation, [&] { reordered = Reordered(*this, names); });
+    return reordered;
 }
 
 HVFunction HVDetail::Wrapped(HVFunctionStorage storage)

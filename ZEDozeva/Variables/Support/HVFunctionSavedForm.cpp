@@ -49,21 +49,26 @@ void WriteNumbered(HVDataStorage &storage, const std::string &prefix, int count,
         Write(storage, prefix + std::to_string(i + 1), entry(i));
 }
 
-/// False if the count promises entries that the storage does not hold.
+enum class Numbered { Read, Missing, Short };
+
+/// `Missing` if the count promises entries that the storage does not hold, `Short` if there was no
+/// memory for the list, which it has reported.
 template <class T, class ReadEntry>
-bool ReadNumbered(const HVDataStorage &storage, const std::string &prefix, HVList<T> &list,
-                  ReadEntry read)
+Numbered ReadNumbered(const HVDataStorage &storage, const std::string &prefix, HVList<T> &list,
+                      ReadEntry read)
 {
     const int count = storage.ReadInt(prefix + "C");
     std::vector<T> entries;
     for (int i = 0; i < count; ++i) {
         const std::string name = prefix + std::to_string(i + 1);
         if (!storage.Contains(name))
-            return false;
+            return Numbered::Missing;
         entries.push_back(read(storage, name));
     }
     list = ListOf(entries);
-    return count >= 0;
+    if (list.Length() != std::ssize(entries))
+        return Numbered::Short;
+    return count >= 0 ? Numbered::Read : Numbered::Missing;
 }
 
 bool HasValidOperands(const HVFunctionLeaf &leaf, int position, int leafCount)
@@ -129,9 +134,14 @@ std::optional<HVFunction> ReadNested(const HVDataStorage &storage, const std::st
     };
     HVFunctionStorage tree;
     HVList<HVFunction> subFunctions;
-    if (!ReadNumbered(storage, name + "_u", tree.constantNames, ReadAs<std::string>) ||
-        !ReadNumbered(storage, name + "_l", tree.lists, ReadAs<HVIntArray>) ||
-        !ReadNumbered(storage, name + "_f", subFunctions, readSubFunction))
+    Numbered numbered = ReadNumbered(storage, name + "_u", tree.constantNames, ReadAs<std::string>);
+    if (numbered == Numbered::Read)
+        numbered = ReadNumbered(storage, name + "_l", tree.lists, ReadAs<HVIntArray>);
+    if (numbered == Numbered::Read)
+        numbered = ReadNumbered(storage, name + "_f", subFunctions, readSubFunction);
+    if (numbered == Numbered::Short)
+        return std::nullopt;
+    if (numbered == Numbered::Missing)
         return Refused("Invalid format - a count does not match the saved entries.");
     tree.SetSubFunctions(subFunctions.Pointer(), subFunctions.Length());
 

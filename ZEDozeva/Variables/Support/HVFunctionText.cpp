@@ -149,9 +149,19 @@ void HVFunctionLeaf::outputIntoStream(std::ostream &out, const HVFunctionStorage
     Printer(out, FunctionSurvey(storage, *this)).Print(*this);
 }
 
-std::ostream &operator<<(std::ostream &out, const HVFunctionStorage &storage)
+namespace {
+
+/// Can run short of memory for the survey or the text.
+void WriteText(std::ostream &out, const HVFunctionStorage &storage)
 {
     Printer(out, FunctionSurvey(storage)).PrintWithSubFunctions();
+}
+
+} // namespace
+
+std::ostream &operator<<(std::ostream &out, const HVFunctionStorage &storage)
+{
+    Allocating(kLocation, [&] { WriteText(out, storage); });
     return out;
 }
 
@@ -162,12 +172,12 @@ std::ostream &operator<<(std::ostream &out, const HVFunction &function)
 
 std::string HVFunction::StringVersion() const
 {
+    std::ostringstream text;
     std::string version;
-    Allocating("HVFunction::StringVersion", [&] {
-        std::ostringstream text;
-        text << *this;
-        version = text.str();
-    });
+    // A string stream that cannot grow goes bad instead of throwing.
+    if (!TryAllocating([&] { WriteText(text, *content); }) || !text ||
+        !TryAllocating([&] { version = text.str(); }))
+        RefuseForMemory("HVFunction::StringVersion");
     return version;
 }
 
