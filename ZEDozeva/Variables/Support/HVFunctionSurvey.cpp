@@ -1,3 +1,4 @@
+#include <ZEDozeva/Support/HVAllocation.h>
 #include <ZEDozeva/Variables/Support/HVFunctionSurvey.h>
 
 #include <algorithm>
@@ -185,5 +186,9 @@ bool FunctionSurvey::IsShared(int position) const
 
 bool HVFunctionLeaf::IsAList(const HVFunctionStorage &storage) const
 {
-    return HVDetail::FunctionSurvey(storage, *this).SequenceLength(*this).has_value();
+    bool isAList = false;
+    HVDetail::Allocating("HVFunctionLeaf::IsAList", [&] {
+        isAList = HVDetail::FunctionSurvey(storage, *this).SequenceLength(*this).has_value();
+    });
+    return isAList;
 }

@@ -146,7 +146,7 @@ private:
 
 void HVFunctionLeaf::outputIntoStream(std::ostream &out, const HVFunctionStorage &storage) const
 {
-    Printer(out, FunctionSurvey(storage, *this)).Print(*this);
+    Allocating(kLocation, [&] { Printer(out, FunctionSurvey(storage, *this)).Print(*this); });
 }
 
 namespace {

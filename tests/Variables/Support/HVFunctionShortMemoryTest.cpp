@@ -5,6 +5,8 @@
 #include "Expressions.h"
 #include "Helpers/Memory.h"
 
+#include <sstream>
+
 using namespace Expressions;
 
 namespace {
@@ -68,6 +70,16 @@ const ShortMemoryCase kCases[] = {
      [] { return [f = LongList()] { return At(f) == 0; }; }},
     {"the text of a long list", "HVFunction::StringVersion" + kNoMemory,
      [] { return [f = LongList()] { return f.StringVersion().empty(); }; }},
+    {"whether a part of a long list is a list", "HVFunctionLeaf::IsAList" + kNoMemory,
+     [] { return [f = LongList()] { return !f.Content()->leaves(1).IsAList(*f.Content()); }; }},
+    {"the text of a part of a long list", "stream << function" + kNoMemory,
+     [] {
+         return [f = LongList()] {
+             std::ostringstream text;
+             f.Content()->leaves(1).outputIntoStream(text, *f.Content());
+             return text.str().empty();
+         };
+     }},
     {"reading a long sum", kNoList,
      [] {
          HVDataContainer storage;
