@@ -425,16 +425,24 @@ TEST_F(DataFile, OtherDamageIsLeftAloneAndRefusesSaves)
     EXPECT_EQ(BytesOfFile("d.hvbin"), "my notes");
 }
 
-TEST_F(DataFile, AFileThatHasGrownSinceItWasOpenedIsNeverCut)
+// Another writer that has given up the lock will finish nothing, as one that cannot lock may.
+TEST_F(DataFile, AFileThatHasGrownSinceItWasOpenedIsCutOnlyUnderTheLock)
 {
     const std::string whole = kHeader + Seven('a') + Seven('b');
-    for (const std::size_t grownTo : {whole.size(), whole.size() - 1}) {
-        HVDataFile file = Holding(whole.substr(0, 40), HVFile::OpenExisting);
-        MakeFile("d.hvbin", whole.substr(0, grownTo));
-        file.Save(Vector<unsigned char>({7}), "c");
-        file.Flush();
-        EXPECT_EQ(BytesOfFile("d.hvbin"), whole.substr(0, grownTo) + Seven('c'));
-    }
+    for (const bool canLock : {true, false})
+        for (const std::size_t grownTo : {whole.size(), whole.size() - 1}) {
+            SCOPED_TRACE(testing::Message() << canLock << grownTo);
+            std::optional<NoFileLocks> noLocks;
+            if (!canLock)
+                noLocks.emplace();
+            HVDataFile file = Holding(whole.substr(0, 40), HVFile::OpenExisting);
+            MakeFile("d.hvbin", whole.substr(0, grownTo));
+            file.Save(Vector<unsigned char>({7}), "c");
+            file.Flush();
+            const bool cut = canLock && grownTo < whole.size();
+            const std::string kept = cut ? kHeader + Seven('a') : whole.substr(0, grownTo);
+            EXPECT_EQ(BytesOfFile("d.hvbin"), kept + Seven('c'));
+        }
 }
 
 TEST_F(DataFile, AFullDiskIsReportedAndWhatWasFlushedReadsBack)
