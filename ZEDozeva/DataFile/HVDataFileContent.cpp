@@ -101,14 +101,15 @@ bool HVDataFileContent::PrepareToAppend()
 }
 
 // Cutting is the one step that removes bytes, so nothing learnt on opening is trusted here: the
-// file is measured and walked again. If its length has changed, somebody else is writing it, and
-// what looks unfinished may be about to be finished.
+// file is measured and walked again. If its length has changed, somebody else has written it, and
+// what looks unfinished may be about to be finished; unless this handle holds the lock, which that
+// writer has then given up, by closing the file or by dying.
 bool HVDataFileContent::RepairEnd()
 {
     FileWindow window(File(), file.Length());
     if (window.Length() == 0)
         return WriteHeader();
-    const bool mayCut = window.Length() == lengthWhenOpened;
+    const bool mayCut = window.Length() == lengthWhenOpened || File().HoldsWriteLock();
 
     const std::string_view header = window.At(headerOffset, kFileHeaderBytes);
     if (mayCut && std::ssize(header) == window.Length() && IsUnfinishedFileHeader(header))

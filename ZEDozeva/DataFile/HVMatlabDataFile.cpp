@@ -4,12 +4,26 @@
 #include <ZEDozeva/Support/HVAllocation.h>
 #include <ZEDozeva/Support/HVPrint.h>
 
+#include <utility>
+
 using namespace HVDetail;
 
 struct HVMatlabDataFileContent {
     explicit HVMatlabDataFileContent(const HVFile &handle)
-        : file(handle, "HVMatlabDataFile"), table(ScanMatlabFile({handle, file.Length()}))
+        : file(handle, "HVMatlabDataFile"), scannedLength(file.Length()),
+          table(ScanMatlabFile({handle, scannedLength}))
     {}
+
+    /// At the first save. A file that has changed since it was scanned, and whose lock this handle
+    /// now holds, was written by another that has gone: the table and the end of the file are
+    /// learnt again, so that no save misses what that one saved or goes behind what it left undone.
+    void TakeOverFromEarlierWriter()
+    {
+        if (std::exchange(hasTakenOver, true) || !file.File().HoldsWriteLock())
+            return;
+        if (const std::int64_t length = file.Length(); length != scannedLength)
+            table = ScanMatlabFile({file.File(), length});
+    }
 
     /// Null for a missing name.
     const HVMatlabDataEntry *FindVariable(const std::string &name) const
@@ -34,7 +48,9 @@ struct HVMatlabDataFileContent {
     }
 
     EntryFile file;
+    std::int64_t scannedLength;
     MatlabContents table;
+    bool hasTakenOver = false;
 };
 
 namespace {
@@ -151,6 +167,7 @@ void HVMatlabDataFile::SaveMatrix(const std::string &name, ElementType type,
     const std::string companion = name + kCompanion;
     if (!file.CanSave("File is not open.") || !file.CanSaveName(is3D ? companion : name))
         return;
+    content->TakeOverFromEarlierWriter();
     if (!table.endsInWholeEntry) {
         file.RefuseSave("The end of the file is unreadable.");
         return;

@@ -3,19 +3,25 @@
 
 #include <iostream>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 namespace {
 
-/// The thread that runs the library's start-up, which is the program's main thread. Only it touches
-/// the list outside the lock, so the reports of other threads wait beside it.
-const std::thread::id owner = std::this_thread::get_id();
+/// The thread that runs the library's start-up, which is mostly the one that goes on to call it.
+const std::thread::id startUpThread = std::this_thread::get_id();
 
 struct ErrorLog {
     std::ios_base::Init streams; // a report may come before the standard streams are set up
     std::mutex mutex;
     std::vector<std::string> lines;
     std::vector<std::string> pending; ///< reported by other threads, oldest first
+    /// The thread that last asked for the list, or until one has, the start-up thread. Only it
+    /// reads the list outside the lock, so the reports of other threads wait beside it.
+    std::optional<std::thread::id> reader;
+
+    /// Inside the lock.
+    bool IsReader() const { return std::this_thread::get_id() == reader.value_or(startUpThread); }
 
     /// Inside the lock.
     void TakePending()
@@ -61,7 +67,7 @@ void HVErrorMessage(const std::string &line)
     const std::scoped_lock lock(log.mutex);
     // Where memory has run out the line still reaches the stream, though it may miss the list.
     HVDetail::TryAllocating([&] {
-        if (std::this_thread::get_id() != owner)
+        if (!log.IsReader())
             return log.pending.push_back(line);
         log.TakePending();
         log.lines.push_back(line);
@@ -93,6 +99,7 @@ const std::vector<std::string> &HVErrorList()
 {
     ErrorLog &log = Log();
     const std::scoped_lock lock(log.mutex);
+    log.reader = std::this_thread::get_id();
     HVDetail::TryAllocating([&] { log.TakePending(); });
     return log.lines;
 }

@@ -22,8 +22,9 @@ void HVErrorOutOfRange(const std::string &name, int i, int m);
 void HVErrorOutOfRange(const std::string &name, int i, int j, int m, int n);
 void HVErrorOutOfRange(const std::string &name, int i, int j, int k, int m, int n, int o);
 
-/// Every line reported so far, oldest first. This is the list itself, for the program's main thread
-/// alone, which may read it at any time: other threads' reports join it when it is next asked for.
+/// Every line reported so far, oldest first. This is the list itself, for the thread that asked for
+/// it last, mostly the program's main thread, which may read it at any time: the reports of other
+/// threads join it when it is next asked for.
 const std::vector<std::string> &HVErrorList();
 
 namespace HVDetail {

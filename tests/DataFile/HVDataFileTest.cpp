@@ -146,26 +146,45 @@ TEST_F(DataFile, ThreadsMayShareIt)
 
 TEST_F(DataFile, ASecondWriterIsRefusedUntilTheFirstHasGone)
 {
+    const Lines refused{"HVDataFile::Save: " + kOtherWriter};
     for (const bool created : {true, false})
         for (const bool indexed : {false, true}) {
             SCOPED_TRACE(testing::Message() << created << indexed);
-            std::optional<HVDataFile> first =
-                created ? Create() : Holding("", HVFile::OpenExisting);
+            // Two handles opened apart, which save with no flush in between.
+            MakeFile("d.hvbin", "");
+            std::optional<HVDataFile> a = created ? Create() : Reopen(HVFile::OpenExisting);
+            std::optional<HVDataFile> b = Reopen(HVFile::OpenExisting);
             if (indexed)
-                first->SaveIndex();
-            first->Save(1, "z");
-            HVDataFile second = Reopen(HVFile::OpenExisting);
-            EXPECT_EQ(ReportsOf([&] { second.Save(2, "x"); }),
-                      Lines{"HVDataFile::Save: " + kOtherWriter});
-            first->Save(3, "y");
-            first.reset();
-            second.Save(4, "w");
-            second = {};
+                a->SaveIndex();
+            std::map<std::string, Lines> reports;
+            const auto save = [&](std::optional<HVDataFile> &file, int value, std::string name) {
+                reports[name] = ReportsOf([&] { file->Save(value, name); });
+            };
+            save(a, 1, "z");
+            save(b, 2, "x");
+            save(a, 3, "y");
+            a.reset();
+            b.reset();
+            EXPECT_EQ(reports,
+                      (std::map<std::string, Lines>{{"x", refused}, {"y", {}}, {"z", {}}}));
+            EXPECT_EQ(NamesIn(Reopen()), (Lines{"y", "z"}));
+
+            // A handle that was refused takes the file once its writer has gone.
+            a = Reopen(HVFile::OpenExisting);
+            b = Reopen(HVFile::OpenExisting);
+            save(a, 4, "v");
+            EXPECT_EQ(ReportsOf([&] { b->Save(5, "w"); }), refused);
+            a.reset();
+            save(b, 5, "w");
+            b.reset();
+            EXPECT_EQ(reports["v"], Lines{});
+            EXPECT_EQ(reports["w"], Lines{});
 
             const HVDataFile reader = Reopen();
-            EXPECT_EQ(NamesIn(reader), (Lines{"w", "y", "z"}));
-            EXPECT_EQ(std::tuple(reader.ReadInt("z"), reader.ReadInt("y"), reader.ReadInt("w")),
-                      std::tuple(1, 3, 4));
+            EXPECT_EQ(NamesIn(reader), (Lines{"v", "w", "y", "z"}));
+            EXPECT_EQ(std::tuple(reader.ReadInt("z"), reader.ReadInt("y"), reader.ReadInt("v"),
+                                 reader.ReadInt("w")),
+                      std::tuple(1, 3, 4, 5));
         }
 }
 
@@ -198,6 +217,26 @@ TEST_F(DataFile, CopiesShareTheLockAndReadersAreNeverRefused)
     EXPECT_EQ(Reopen(HVFile::OpenExisting).ReadInt("d"), 4);
     file.Save(5, "e");
     EXPECT_EQ(file.ReadInt("e"), 5);
+}
+
+TEST_F(DataFile, WhereNoFileCanBeLockedSavesGoOnAsBefore)
+{
+    const NoFileLocks noLocks;
+    HVDataFile a = Create();
+    HVDataFile b = Reopen(HVFile::OpenExisting);
+    EXPECT_EQ(ReportsOf([&] {
+                  a.Save(1, "z");
+                  a.Flush();
+                  b.Save(2, "x");
+                  b.Flush();
+                  a.Save(3, "y");
+              }),
+              Lines{});
+    a = {};
+    b = {};
+    const HVDataFile reader = Reopen();
+    EXPECT_EQ(std::tuple(reader.ReadInt("z"), reader.ReadInt("x"), reader.ReadInt("y")),
+              std::tuple(1, 2, 3));
 }
 
 TEST_F(DataFile, TwoProcessesSavingAtOnceLoseNoSaveThatReportedNothing)
@@ -386,16 +425,24 @@ TEST_F(DataFile, OtherDamageIsLeftAloneAndRefusesSaves)
     EXPECT_EQ(BytesOfFile("d.hvbin"), "my notes");
 }
 
-TEST_F(DataFile, AFileThatHasGrownSinceItWasOpenedIsNeverCut)
+// Another writer that has given up the lock will finish nothing, as one that cannot lock may.
+TEST_F(DataFile, AFileThatHasGrownSinceItWasOpenedIsCutOnlyUnderTheLock)
 {
     const std::string whole = kHeader + Seven('a') + Seven('b');
-    for (const std::size_t grownTo : {whole.size(), whole.size() - 1}) {
-        HVDataFile file = Holding(whole.substr(0, 40), HVFile::OpenExisting);
-        MakeFile("d.hvbin", whole.substr(0, grownTo));
-        file.Save(Vector<unsigned char>({7}), "c");
-        file.Flush();
-        EXPECT_EQ(BytesOfFile("d.hvbin"), whole.substr(0, grownTo) + Seven('c'));
-    }
+    for (const bool canLock : {true, false})
+        for (const std::size_t grownTo : {whole.size(), whole.size() - 1}) {
+            SCOPED_TRACE(testing::Message() << canLock << grownTo);
+            std::optional<NoFileLocks> noLocks;
+            if (!canLock)
+                noLocks.emplace();
+            HVDataFile file = Holding(whole.substr(0, 40), HVFile::OpenExisting);
+            MakeFile("d.hvbin", whole.substr(0, grownTo));
+            file.Save(Vector<unsigned char>({7}), "c");
+            file.Flush();
+            const bool cut = canLock && grownTo < whole.size();
+            const std::string kept = cut ? kHeader + Seven('a') : whole.substr(0, grownTo);
+            EXPECT_EQ(BytesOfFile("d.hvbin"), kept + Seven('c'));
+        }
 }
 
 TEST_F(DataFile, AFullDiskIsReportedAndWhatWasFlushedReadsBack)

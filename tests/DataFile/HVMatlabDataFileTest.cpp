@@ -161,6 +161,24 @@ TEST_F(MatlabFile, ASecondWriterIsRefusedAndLosesNothingElse)
     EXPECT_EQ(reader.ReadNumber("z") + reader.ReadNumber("y"), 4);
 }
 
+TEST_F(MatlabFile, AWriterThatTakesTheFileOverLearnsWhatTheOtherLeft)
+{
+    HVMatlabDataFile first = Create();
+    HVMatlabDataFile second("m.mat", HVFile::OpenExisting);
+    first.Save(Counting<double>(2, 3, 4), "v");
+    first = {};
+    second.Save(Counting<double>(3, 2), "v"); // which the first one's companion must not reshape
+    second = {};
+    EXPECT_EQ(HVMatlabDataFile("m.mat", HVFile::OpenReadOnly).ReadDoubleArray("v"),
+              Counting<double>(3, 2));
+
+    // As one that died while it wrote an entry leaves it.
+    HVMatlabDataFile third("m.mat", HVFile::OpenExisting);
+    MakeFile("m.mat", BytesOfFile("m.mat") + kSeven.substr(0, 10));
+    EXPECT_EQ(ReportsOf([&] { third.Save(1, "w"); }),
+              Lines{"HVMatlabDataFile::Save: The end of the file is unreadable."});
+}
+
 TEST_F(MatlabFile, ListsItsEntries)
 {
     HVMatlabDataFile file = Create();

@@ -1,10 +1,32 @@
 #include "Helpers/Files.h"
 
+#include <atomic>
+#include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <sstream>
+
+#include <sys/file.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+namespace {
+
+std::atomic<bool> locksFail = false;
+
+} // namespace
+
+// In place of the C library's, which does no more than this, so that a test can take locks away.
+extern "C" int flock(int descriptor, int operation) noexcept
+{
+    if (locksFail) {
+        errno = ENOLCK;
+        return -1;
+    }
+    return static_cast<int>(syscall(SYS_flock, descriptor, operation));
+}
 
 ScratchFolder::ScratchFolder() : previous(std::filesystem::current_path())
 {
@@ -33,6 +55,16 @@ FileSizeLimit::~FileSizeLimit()
 {
     setrlimit(RLIMIT_FSIZE, &previous);
     std::cerr.clear(); // it may lead to a file too
+}
+
+NoFileLocks::NoFileLocks()
+{
+    locksFail = true;
+}
+
+NoFileLocks::~NoFileLocks()
+{
+    locksFail = false;
 }
 
 std::string BytesOfFile(const std::string &path)

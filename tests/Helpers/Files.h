@@ -30,6 +30,15 @@ private:
     rlimit previous{};
 };
 
+/// While the object lives, no file can be locked, as on some network file systems.
+class NoFileLocks {
+public:
+    NoFileLocks();
+    NoFileLocks(const NoFileLocks &) = delete;
+    NoFileLocks &operator=(const NoFileLocks &) = delete;
+    ~NoFileLocks();
+};
+
 std::string BytesOfFile(const std::string &path);
 void MakeFile(const std::string &path, const std::string &bytes);
 

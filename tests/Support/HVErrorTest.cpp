@@ -2,6 +2,7 @@
 
 #include "Helpers/Storages.h"
 
+#include <atomic>
 #include <thread>
 
 namespace {
@@ -38,6 +39,38 @@ TEST(Error, ReportsOfOtherThreadsJoinTheListInTheOrderMade)
         EXPECT_EQ(Lines(HVErrorList().end() - 3, HVErrorList().end()), lines);
     });
     EXPECT_EQ(reports, lines);
+}
+
+// As in a host that runs its computation on a thread other than the one that started the library.
+TEST(Error, TheListIsTheOneOfTheThreadThatAskedForItLast)
+{
+    const Lines reports = ReportsOf([] {
+        PrintedBy([] {
+            std::atomic<bool> asked = false;
+            std::atomic<bool> reported = false;
+            const std::jthread caller([&] {
+                const std::vector<std::string> &list = HVErrorList();
+                HVErrorMessage("caller");
+                EXPECT_EQ(list.back(), "caller");
+                asked = true;
+                std::ptrdiff_t seen = 0;
+                do
+                    seen = std::ranges::count(list, "elsewhere");
+                while (!reported);
+                EXPECT_EQ(seen, 0);
+            });
+            while (!asked)
+                std::this_thread::yield();
+            for (int i = 0; i < 100; ++i)
+                HVErrorMessage("elsewhere");
+            reported = true;
+        });
+        const std::vector<std::string> &list = HVErrorList();
+        EXPECT_EQ(std::ranges::count(list, "elsewhere"), 100);
+        PrintedBy([] { HVErrorMessage("main"); });
+        EXPECT_EQ(list.back(), "main");
+    });
+    EXPECT_EQ(reports.size(), 102U);
 }
 
 TEST(ErrorDeathTest, ReportsAreTakenWhileTheProcessExits)
