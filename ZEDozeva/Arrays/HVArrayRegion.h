@@ -64,9 +64,10 @@ class HVArrayRegion {
 public:
     using Element = T;
 
-    template <class... Indices>
-    HVArrayRegion(HVArrayStorage<T> *storage, const Indices &...indices)
-        : storage(storage), selection(*storage, indices...)
+    /// One to three indices.
+    template <class... More>
+    HVArrayRegion(HVArrayStorage<T> *storage, const HVIndex &I, const More &...more)
+        : storage(storage), selection(*storage, I, more...)
     {}
     HVArrayRegion(const HVArrayRegion &) = default;
 

@@ -7,8 +7,6 @@ namespace HVDetail {
 
 namespace {
 
-__extension__ typedef unsigned __int128 Wide;
-
 /// Odd, with their bits spread evenly, as are the words that break the symmetry between rounds.
 constexpr std::uint64_t kMultipliers[] = {0x9E3779B97F4A7C15, 0xC2B2AE3D27D4EB4F,
                                           0xD6E8FEB86659FD93};
@@ -17,8 +15,22 @@ constexpr std::uint64_t kOffsets[] = {0x94D049BB133111EB, 0xBF58476D1CE4E5B9, 0x
 /// The two halves of the full product, folded: each bit of the result depends on every bit of a.
 std::uint64_t Fold(std::uint64_t a, std::uint64_t multiplier)
 {
+#ifdef __SIZEOF_INT128__
+    __extension__ typedef unsigned __int128 Wide;
     const Wide product = Wide{a} * multiplier;
     return static_cast<std::uint64_t>(product) ^ static_cast<std::uint64_t>(product >> 64);
+#else
+    // A 32-bit target has no wider integer: the same product from four of 32 by 32 bits.
+    constexpr std::uint64_t kHalf = 0xFFFFFFFF;
+    const std::uint64_t low = (a & kHalf) * (multiplier & kHalf);
+    const std::uint64_t middle = (a >> 32) * (multiplier & kHalf);
+    const std::uint64_t otherMiddle = (a & kHalf) * (multiplier >> 32);
+    const std::uint64_t high = (a >> 32) * (multiplier >> 32);
+    const std::uint64_t carried = (low >> 32) + (middle & kHalf) + (otherMiddle & kHalf);
+    const std::uint64_t lowWord = (carried << 32) | (low & kHalf);
+    const std::uint64_t highWord = high + (middle >> 32) + (otherMiddle >> 32) + (carried >> 32);
+    return lowWord ^ highWord;
+#endif
 }
 
 /// Three Feistel rounds. They permute the 128 bits, so two states that differ stay different; and

@@ -97,7 +97,7 @@ const ShortMemoryCase kCases[] = {
 TEST(ShortMemory, EachStepReportsOnceAndGivesItsEmptyValue)
 {
     if (!CanLimitAddressSpace())
-        GTEST_SKIP() << "the memory checkers map more than any limit allows";
+        GTEST_SKIP() << "the address space cannot be limited here";
     const ScratchFolder folder;
     for (const ShortMemoryCase &test : kCases)
         EXPECT_EQ(WhatFailsShortOfMemory(test.prepare, test.headroom, test.report), "")

@@ -3,6 +3,7 @@
 #include <ZEDozeva/Support/HVError.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <fstream>
 
@@ -17,6 +18,26 @@ std::size_t MappedBytes()
     std::size_t pages = 0;
     std::ifstream("/proc/self/statm") >> pages;
     return pages * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+}
+
+/// Whether a limited child is refused a block far beyond its limit. An emulator of another
+/// processor may accept the limit and then ignore it, as it needs the space itself.
+bool LimitIsKept()
+{
+    constexpr std::size_t kHeadroom = std::size_t{16} << 20;
+    constexpr std::size_t kBlock = std::size_t{1} << 30;
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child == 0) {
+        const rlimit limit{MappedBytes() + kHeadroom, RLIM_INFINITY};
+        if (setrlimit(RLIMIT_AS, &limit) != 0)
+            _exit(1);
+        void *volatile block = std::malloc(kBlock);
+        _exit(block ? 1 : 0);
+    }
+    int status = 0;
+    return child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) &&
+           WEXITSTATUS(status) == 0;
 }
 
 std::string InChild(const std::function<ShortStep()> &prepare, std::size_t headroom,
@@ -47,12 +68,10 @@ bool CanLimitAddressSpace()
 #elif defined(__has_feature)
 #if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
     return false;
-#else
-    return true;
 #endif
-#else
-    return true;
 #endif
+    static const bool isKept = LimitIsKept();
+    return isKept;
 }
 
 std::string WhatFailsShortOfMemory(const std::function<ShortStep()> &prepare, std::size_t headroom,

@@ -7,7 +7,8 @@
 /// A step to take once memory is short. It gives true if it gave its empty value.
 using ShortStep = std::function<bool()>;
 
-/// False under the address and thread checkers, which map far more than any limit would allow.
+/// False under the address and thread checkers, which map far more than any limit would allow,
+/// and where a limit is accepted but not kept, as under an emulator.
 bool CanLimitAddressSpace();
 
 /// Runs `prepare` in a child process, limits the child's address space to what it then maps and

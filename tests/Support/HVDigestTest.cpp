@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <set>
 #include <vector>
 
@@ -64,6 +65,16 @@ TEST(Digest, DoesNotDependOnHowTheBytesArePassed)
                       end == all.size() ? whole : DigestOf({bytes.begin(), bytes.begin() + end}));
         }
     }
+}
+
+TEST(Digest, IsTheSameOnEveryWordSize)
+{
+    // The words are read in the host's order, so the two byte orders have a value each.
+    const Digest::Value expected = std::endian::native == std::endian::little
+                                       ? Digest::Value{0x263FE14F37AB0212, 0xCD720FDE6F328BE4}
+                                       : Digest::Value{0x1A21E09A43979B97, 0x2EE0ADC6EC97F125};
+    EXPECT_EQ(DigestOf(Bytes(200)), expected);
+    EXPECT_EQ(DigestOf({}), (Digest::Value{0x6A599F272171FC2C, 0xC599A9CE6CB1FBDE}));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The forms in which modules of the host call the library. Most of what this file checks is that
 // it compiles.
 
+#include <ZEDozeva/Arrays/HVDoubleArrayRegion.h>
 #include <ZEDozeva/DataFile/HVDataContainer.h>
 #include <ZEDozeva/DataFile/HVDataFile.h>
 #include <ZEDozeva/DataFile/HVMatlabDataFile.h>
@@ -57,6 +58,8 @@ static_assert(!std::is_convertible_v<int, HVList<int>>);
 static_assert(!std::is_convertible_v<unsigned long, HVRandom>);
 static_assert(!std::is_convertible_v<HVFunctionStorage *, HVPointer<HVFunctionStorage>>);
 static_assert(!std::is_convertible_v<HVMesh3DGrid, HVMutableFloatMesh3D>);
+// Nor is a bare storage record a region: a region has at least one index.
+static_assert(!std::is_convertible_v<HVDoubleArrayStorage *, HVDoubleArrayRegion>);
 
 // What gives a copy of a grid or a mask hands out a value of its own.
 template <class Value>
@@ -100,19 +103,23 @@ TEST(CallerForms, ValuesConvertWhenAssigned)
     const ScratchFolder folder;
     const HVFunction x = HVFunction::Constant("x");
     const HVFunction y = HVFunction::Constant("y");
+    const HVFunction z = HVFunction::Constant("z");
     const HVFunction1D f = sin(x);
-    const HVFunction2D g = x * y;
-    const HVFunction3D h = HVFunction::Constant("z");
+    const HVFunction2D g = sin(x * y);
+    const HVFunction3D h = sin(x * y * z);
     EXPECT_DOUBLE_EQ(f(Vector<double>({0.5}))(0), std::sin(0.5));
-    const double xy[] = {2, 3};
-    EXPECT_EQ(g.Function().Evaluate(xy), 6);
+    const double xyz[] = {2, 3, 0.5};
+    EXPECT_DOUBLE_EQ(g.Function().Evaluate(xyz), std::sin(6));
+    EXPECT_DOUBLE_EQ(h.Function().Evaluate(xyz), std::sin(3));
     EXPECT_EQ(h.Function().ConstantNames().Length(), 3);
 
     const HVColor red = HVColorRGBA(1, 0, 0, 1);
     EXPECT_EQ(red.rgb(), HVColorRGBA(1, 0, 0, 1));
 
-    HVDataFile data = HVFile("a.hvbin", HVFile::CreateNew);
-    HVMatlabDataFile matlab = HVFile("a.mat", HVFile::CreateNew);
+    const HVFile file("a.hvbin", HVFile::CreateNew);
+    const HVFile matlabFile("a.mat", HVFile::CreateNew);
+    HVDataFile data = file;
+    HVMatlabDataFile matlab = matlabFile;
     data.Save(1.5, "v");
     matlab.Save(2.5, "v");
     EXPECT_EQ(data.ReadNumber("v"), 1.5);
@@ -120,10 +127,14 @@ TEST(CallerForms, ValuesConvertWhenAssigned)
 
     const HVPath2D path = Matrix<double>({{0, 2}, {1, 1}, {2, 2}});
     const HVPointCollection2D points = Matrix<double>({{1, 1}, {2, 2}});
-    const HVCombinedMesh2D combined = HVList<HVMesh2D>(2);
+    const HVCombinedMesh2D uniform = HVList<HVMesh2D>(2);
+    const HVCombinedMesh2D structured = HVList<HVStructuredMesh2D>(1);
+    const HVCombinedMesh2D triangular = HVList<HVTriangularMesh2D>(3);
     EXPECT_EQ(path.NumberOfPoints(), 2);
     EXPECT_EQ(points.NumberOfPoints(), 2);
-    EXPECT_EQ(combined.Uniform().Length(), 2);
+    EXPECT_EQ(uniform.Uniform().Length(), 2);
+    EXPECT_EQ(structured.Structured().Length(), 1);
+    EXPECT_EQ(triangular.Triangular().Length(), 3);
 }
 
 TEST(CallerForms, EqualityOfRegionsAndColoursIsAFreeFunction)
