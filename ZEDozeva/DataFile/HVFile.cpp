@@ -158,6 +158,8 @@ HVFile::HVFile() : storage(std::make_shared<HVFileStorage>()) {}
 
 HVFile::HVFile(const std::string &name, OpenType type) : HVFile(name, NativeEndian, type) {}
 
+// Every stream is opened close-on-exec ("e"): a program that the caller starts must not keep the
+// file open, and with it the lock of a writer that has gone.
 HVFile::HVFile(const std::string &name, Endian endian, OpenType type) : HVFile()
 {
     const char *location = "HVFile(name,type)";
@@ -165,8 +167,8 @@ HVFile::HVFile(const std::string &name, Endian endian, OpenType type) : HVFile()
     storage->readOnly = type == OpenReadOnly;
     storage->endian = endian;
     if (type == OpenReadOnly || type == OpenExisting) {
-        storage->stream.reset(std::fopen(name.c_str(), type == OpenReadOnly ? "rb" : "r+b"));
-    } else if (const LockedStream created = CreateForWriting(name, "w+b");
+        storage->stream.reset(std::fopen(name.c_str(), type == OpenReadOnly ? "rbe" : "r+be"));
+    } else if (const LockedStream created = CreateForWriting(name, "w+be");
                ReportRefusedLock(location, name, created.lock)) {
         return;
     } else {
@@ -179,7 +181,7 @@ HVFile::HVFile(const std::string &name, Endian endian, OpenType type) : HVFile()
 
 bool HVFile::CanOpen(const std::string &name, OpenType)
 {
-    return Stream(std::fopen(name.c_str(), "rb")) != nullptr;
+    return Stream(std::fopen(name.c_str(), "rbe")) != nullptr;
 }
 
 std::string HVFile::Name() const

@@ -27,7 +27,8 @@ struct LockedStream {
     WriteLock lock = WriteLock::Unsupported;
 };
 
-/// Opens the file with the `fopen` mode after removing any file of that name, and takes its lock.
+/// Opens the file with the `fopen` mode, which should close it on exec, after removing any file of
+/// that name, and takes its lock.
 /// While another writer holds the old file, it is left as it is and the stream is null. A file
 /// that cannot be created is not reported.
 LockedStream CreateForWriting(const std::string &name, const char *mode);

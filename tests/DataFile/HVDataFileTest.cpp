@@ -10,6 +10,7 @@
 #include <thread>
 
 #include <fcntl.h>
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -217,6 +218,23 @@ TEST_F(DataFile, CopiesShareTheLockAndReadersAreNeverRefused)
     EXPECT_EQ(Reopen(HVFile::OpenExisting).ReadInt("d"), 4);
     file.Save(5, "e");
     EXPECT_EQ(file.ReadInt("e"), 5);
+}
+
+TEST_F(DataFile, AProgramThatTheWriterStartsHoldsNoLock)
+{
+    std::optional<HVDataFile> writer = Create();
+    writer->Save(1, "a");
+    // posix_spawn returns once the child runs the new program.
+    pid_t child = 0;
+    char *arguments[] = {const_cast<char *>("sleep"), const_cast<char *>("60"), nullptr};
+    ASSERT_EQ(posix_spawn(&child, "/bin/sleep", nullptr, nullptr, arguments, environ), 0);
+    writer.reset();
+
+    HVDataFile next = Reopen(HVFile::OpenExisting);
+    EXPECT_EQ(ReportsOf([&] { next.Save(2, "b"); }), Lines{});
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    EXPECT_EQ(next.ReadInt("b"), 2);
 }
 
 TEST_F(DataFile, WhereNoFileCanBeLockedSavesGoOnAsBefore)

@@ -156,7 +156,7 @@ bool ReadFrames(const HVAudio &audio, int first, HVMutableArray<T> &samples, con
 
 } // namespace
 
-HVAudio::HVAudio(const std::string &fileName) : stream(std::fopen(fileName.c_str(), "rb"))
+HVAudio::HVAudio(const std::string &fileName) : stream(std::fopen(fileName.c_str(), "rbe"))
 {
     if (!stream) {
         HVErrorMessage("HVAudio(file name)", "Could not open file");

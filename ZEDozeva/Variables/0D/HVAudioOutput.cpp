@@ -141,7 +141,7 @@ HVAudioOutput::HVAudioOutput(const std::string &fileName, short channels, short 
         HVErrorMessage(location, fault);
         return;
     }
-    const LockedStream opened = CreateForWriting(fileName, "wb");
+    const LockedStream opened = CreateForWriting(fileName, "wbe");
     if (ReportRefusedLock(location, fileName, opened.lock))
         return;
     AudioStream created(opened.stream);
