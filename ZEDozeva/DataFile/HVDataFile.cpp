@@ -38,15 +38,20 @@ HVMutablePointer<HVDataStorage> HVDataFile::AsPointer()
 
 HVList<std::string> HVDataFile::AllVariableNames() const
 {
-    const std::scoped_lock lock(content->mutex);
-    return KeysOf(content->Entries());
+    HVMutableList<std::string> names;
+    {
+        const std::scoped_lock lock(content->mutex);
+        names = KeysOf(content->Entries());
+    }
+    std::ranges::sort(names);
+    return names;
 }
 
 HVDataEntry HVDataFile::FindVariable(const std::string &name) const
 {
     const std::scoped_lock lock(content->mutex);
-    const auto found = content->Entries().find(name);
-    return found == content->Entries().end() ? HVDataEntry() : found->second;
+    const HVDataEntry *found = content->Entries().Find(name);
+    return found ? *found : HVDataEntry();
 }
 
 bool HVDataFile::Contains(const std::string &name) const

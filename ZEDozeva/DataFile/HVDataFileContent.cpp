@@ -82,7 +82,7 @@ void HVDataFileContent::Append(const std::string &name, HVDataEntry entry,
     if (!location)
         return;
     entry.location = *location;
-    entries.insert_or_assign(name, entry);
+    entries.Set(name, entry);
 
     // The table lacks what another writer has saved, and a record behind that would hide it.
     if (!index || file.HasOtherWriter())

@@ -97,13 +97,15 @@ std::string EntryHead(const std::string &name, const HVDataEntry &entry, bool sw
 
 void EntryHead(std::string &head, const std::string &name, const HVDataEntry &entry, bool swap)
 {
+    // Made for every entry, so in one piece.
     const int nameLength = static_cast<int>(name.size()) + 1;
-    head.clear();
-    head.reserve(kEntryHeaderBytes + nameLength);
-    AppendNumber<std::int64_t>(head, kEntryHeaderBytes + nameLength + entry.dataBytes, swap);
+    char fields[kEntryHeaderBytes];
+    char *end =
+        StoreNumber<std::int64_t>(fields, kEntryHeaderBytes + nameLength + entry.dataBytes, swap);
     for (const int field : {entry.type, entry.m, entry.n, entry.o, nameLength})
-        AppendNumber(head, field, swap);
-    head.append(name.c_str(), nameLength);
+        end = StoreNumber(end, field, swap);
+    head.reserve(kEntryHeaderBytes + nameLength);
+    head.assign(fields, kEntryHeaderBytes).append(name.c_str(), nameLength);
 }
 
 WalkEnd WalkEntries(FileWindow &file, std::int64_t offset, bool swap, TableOfContents &table)
@@ -126,7 +128,7 @@ WalkEnd WalkEntries(FileWindow &file, std::int64_t offset, bool swap, TableOfCon
         if (name.size() == field.size())
             return {offset, Tail::Invalid};
 
-        table.insert_or_assign(std::string(name), header.EntryAt(offset));
+        table.Set(name, header.EntryAt(offset));
         offset += header.entryLength;
     }
     return {offset, Tail::Nothing};

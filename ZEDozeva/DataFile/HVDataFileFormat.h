@@ -2,8 +2,7 @@
 
 #include <ZEDozeva/DataFile/HVDataEntry.h>
 #include <ZEDozeva/DataFile/HVEntryFile.h>
-
-#include <map>
+#include <ZEDozeva/DataFile/HVTableOfContents.h>
 
 /// \file
 /// The bytes of a binary data file. docs/data-file.md describes them.
@@ -15,8 +14,6 @@ inline constexpr int kEntryHeaderBytes = 28;
 
 inline constexpr PerElementType<int> kDataFileCodes{1, 2, 8, 10, 9, 12, 11};
 inline constexpr int kDataFileStringCode = 20;
-
-using TableOfContents = std::map<std::string, HVDataEntry>;
 
 /// The type of the elements behind a code; a string consists of unsigned bytes.
 std::optional<ElementType> ElementTypeOfCode(int code);

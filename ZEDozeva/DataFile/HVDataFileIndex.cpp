@@ -1,5 +1,9 @@
 #include <ZEDozeva/DataFile/HVDataFileIndex.h>
 #include <ZEDozeva/DataFile/HVEndianSwap.h>
+#include <ZEDozeva/Support/HVAllocation.h>
+
+#include <algorithm>
+#include <vector>
 
 #include <unistd.h>
 
@@ -110,7 +114,7 @@ IndexedEntries ReadIndex(const std::string &dataName, FileWindow &data, std::int
             furthestName = name;
             furthest = entry;
         }
-        result.table.insert_or_assign(std::move(name), entry);
+        result.table.Set(name, entry);
     };
     // A skipped record may be for a name that also has an earlier entry, which only a walk from the
     // start finds.
@@ -147,8 +151,8 @@ std::optional<IndexWriter> IndexWriter::Start(const std::string &dataName,
     };
     if (!std::ranges::all_of(table, fitsRecord))
         writer.file = {};
-    else if (!table.empty())
-        writer.AddAll(table);
+    else if (!table.empty() && !TryAllocating([&] { writer.AddAll(table); }))
+        writer.file = {};
     return writer;
 }
 
@@ -156,10 +160,16 @@ std::optional<IndexWriter> IndexWriter::Start(const std::string &dataName,
 // last: if a crash comes before that, its place reads as a bad record and the index lists nothing.
 void IndexWriter::AddAll(const TableOfContents &table)
 {
-    const auto &[firstName, firstEntry] = *table.begin();
+    std::vector<const TableOfContents::value_type *> rows;
+    rows.reserve(table.size());
+    for (const auto &row : table)
+        rows.push_back(&row);
+    std::ranges::sort(rows, {}, [](const auto *row) -> const std::string & { return row->first; });
+
+    const auto &[firstName, firstEntry] = *rows.front();
     file.MovePosition(kRecordHeadBytes + std::ssize(firstName) + 1);
-    for (auto row = std::next(table.begin()); row != table.end(); ++row)
-        Add(row->first, row->second, std::nullopt);
+    for (auto row = std::next(rows.begin()); row != rows.end(); ++row)
+        Add((*row)->first, (*row)->second, std::nullopt);
     Flush();
 
     file.SetPosition(kLeadingWordBytes);

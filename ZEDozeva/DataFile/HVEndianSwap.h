@@ -2,8 +2,10 @@
 
 #include <ZEDozeva/Arrays/HVUCharArray.h>
 
+#include <algorithm>
 #include <bit>
 #include <cstddef>
+#include <cstring>
 #include <span>
 
 /// \file
@@ -41,14 +43,22 @@ T LoadNumber(const void *bytes, bool swap)
     return number;
 }
 
+/// Puts a number into the bytes for a file or a peer, at `bytes`, and gives the end of it.
+template <class T>
+char *StoreNumber(char *bytes, T number, bool swap)
+{
+    std::memcpy(bytes, &number, sizeof number);
+    if (swap)
+        std::reverse(bytes, bytes + sizeof number);
+    return bytes + sizeof number;
+}
+
 /// Appends a number to the bytes for a file or a peer.
 template <class T>
 void AppendNumber(std::string &bytes, T number, bool swap)
 {
     char copy[sizeof(T)];
-    std::memcpy(copy, &number, sizeof copy);
-    if (swap)
-        std::ranges::reverse(copy);
+    StoreNumber(copy, number, swap);
     bytes.append(copy, sizeof copy);
 }
 

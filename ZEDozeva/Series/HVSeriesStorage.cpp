@@ -3,7 +3,10 @@
 #include <ZEDozeva/Support/HVAllocation.h>
 #include <ZEDozeva/Support/HVPrint.h>
 
+#include <charconv>
 #include <cmath>
+#include <iterator>
+#include <limits>
 
 using namespace HVDetail;
 
@@ -109,9 +112,17 @@ void HVSeriesStorage::AddTime(double time)
     timeValues.push_back(time);
 }
 
+// Made at every step, so in one piece.
 std::string HVSeriesStorage::StepName(int step) const
 {
-    return singleValue && step == 0 ? name : name + "_" + std::to_string(step);
+    if (singleValue && step == 0)
+        return name;
+    char digits[std::numeric_limits<int>::digits10 + 2];
+    const char *const end = std::to_chars(std::begin(digits), std::end(digits), step).ptr;
+    std::string entry;
+    entry.reserve(name.size() + 1 + static_cast<std::size_t>(end - digits));
+    entry.append(name).append(1, '_').append(std::string_view(digits, end - digits));
+    return entry;
 }
 
 std::string HVSeriesStorage::SummaryName(const char *summary) const

@@ -3,6 +3,8 @@
 #include "Helpers/Arrays.h"
 #include "Helpers/Storages.h"
 
+#include <algorithm>
+
 namespace {
 
 TEST(Region1D, SortsItsBounds)
@@ -22,6 +24,18 @@ TEST(Region1D, AValueRangeLeavesOutNaNButNotInfinity)
 
     EXPECT_EQ(ValueRange(Vector<float>({kNaN, kNaN})), HVRegion1D());
     EXPECT_EQ(ValueRange(HVIntArray()), HVRegion1D());
+
+    // The bounds are taken four values at a time and then the rest: each place can hold them.
+    for (int place = 0; place < 11; ++place) {
+        HVMutableDoubleArray values(11);
+        std::fill(values.begin(), values.end(), 1.0);
+        values(place) = -7;
+        values((place + 5) % 11) = 9;
+        values((place + 3) % 11) = kNaN;
+        EXPECT_EQ(ValueRange(values), HVRegion1D(-7, 9)) << place;
+    }
+    EXPECT_EQ(ValueRange(Vector<int>({3, INT_MIN, 0, 2, INT_MAX, 1})),
+              HVRegion1D(INT_MIN, INT_MAX));
 }
 
 TEST(Region1D, AUnionPassesOverWhatIsNotSet)

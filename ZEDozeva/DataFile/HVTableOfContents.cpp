@@ -1,0 +1,94 @@
+#include <ZEDozeva/DataFile/HVTableOfContents.h>
+
+#include <algorithm>
+#include <functional>
+#include <new>
+
+namespace HVDetail {
+
+namespace {
+
+constexpr std::uint64_t kRowBits = 0xffffffff;
+
+std::uint32_t HashOf(std::string_view name)
+{
+    return static_cast<std::uint32_t>(std::hash<std::string_view>{}(name));
+}
+
+std::uint32_t HashOfSlot(std::uint64_t slot)
+{
+    return static_cast<std::uint32_t>(slot >> 32);
+}
+
+std::size_t RowOfSlot(std::uint64_t slot)
+{
+    return static_cast<std::size_t>(slot & kRowBits) - 1;
+}
+
+} // namespace
+
+const HVDataEntry *TableOfContents::Find(std::string_view name) const
+{
+    if (slots.empty())
+        return nullptr;
+    const std::uint64_t slot = slots[SlotOf(name, HashOf(name))];
+    return slot == 0 ? nullptr : &rows[RowOfSlot(slot)].second;
+}
+
+void TableOfContents::Set(std::string_view name, const HVDataEntry &entry)
+{
+    // No more than half of the slots are taken, so that a search soon meets an empty one.
+    if (2 * (rows.size() + 1) > slots.size())
+        Grow();
+    const std::uint32_t hash = HashOf(name);
+    std::uint64_t &slot = slots[SlotOf(name, hash)];
+    if (slot != 0) {
+        rows[RowOfSlot(slot)].second = entry;
+        return;
+    }
+    if (rows.size() >= kRowBits)
+        throw std::bad_alloc();
+    rows.emplace_back(std::string(name), entry);
+    slot = std::uint64_t{hash} << 32 | rows.size();
+}
+
+void TableOfContents::clear()
+{
+    slots.clear();
+    rows.clear();
+}
+
+bool TableOfContents::operator==(const TableOfContents &other) const
+{
+    return size() == other.size() && std::ranges::all_of(rows, [&](const value_type &row) {
+               const HVDataEntry *found = other.Find(row.first);
+               return found && *found == row.second;
+           });
+}
+
+std::size_t TableOfContents::SlotOf(std::string_view name, std::uint32_t hash) const
+{
+    const std::size_t mask = slots.size() - 1;
+    for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
+        const std::uint64_t slot = slots[at];
+        if (slot == 0 || (HashOfSlot(slot) == hash && rows[RowOfSlot(slot)].first == name))
+            return at;
+    }
+}
+
+void TableOfContents::Grow()
+{
+    std::vector<std::uint64_t> larger(slots.empty() ? 16 : 2 * slots.size());
+    const std::size_t mask = larger.size() - 1;
+    for (const std::uint64_t slot : slots) {
+        if (slot == 0)
+            continue;
+        std::size_t at = HashOfSlot(slot) & mask;
+        while (larger[at] != 0)
+            at = (at + 1) & mask;
+        larger[at] = slot;
+    }
+    slots = std::move(larger);
+}
+
+} // namespace HVDetail
