@@ -13,6 +13,8 @@ class HVDataFileContent;
 /// what had not been flushed. The first save into a file that a crash has cut short removes the
 /// unfinished entry and goes on from there; a file that is damaged in any other way can be read up
 /// to the damage, but refuses saves. Once a write has failed, every later save is refused too.
+/// A save that finds no memory to list its name is reported, though its entry is written; the
+/// handle finds that entry once the next save has walked the file again.
 ///
 /// One handle and its copies write a file at a time, as `HVFile` says: from the first save, or
 /// from its creation, until the last copy goes. The saves of another are refused with a report.

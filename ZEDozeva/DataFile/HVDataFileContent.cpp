@@ -82,7 +82,11 @@ void HVDataFileContent::Append(const std::string &name, HVDataEntry entry,
     if (!location)
         return;
     entry.location = *location;
-    entries.Set(name, entry);
+    // The entry is in the file but not in the table, so the next save walks the file again.
+    if (!Allocating("HVDataFile::Save", [&] { entries.Set(name, entry); })) {
+        isPrepared = false;
+        return;
+    }
 
     // The table lacks what another writer has saved, and a record behind that would hide it.
     if (!index || file.HasOtherWriter())

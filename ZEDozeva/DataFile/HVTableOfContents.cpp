@@ -35,21 +35,24 @@ const HVDataEntry *TableOfContents::Find(std::string_view name) const
     return slot == 0 ? nullptr : &rows[RowOfSlot(slot)].second;
 }
 
+// A name that is there already takes no memory, so it is looked for before the table grows.
 void TableOfContents::Set(std::string_view name, const HVDataEntry &entry)
 {
-    // No more than half of the slots are taken, so that a search soon meets an empty one.
-    if (2 * (rows.size() + 1) > slots.size())
-        Grow();
     const std::uint32_t hash = HashOf(name);
-    std::uint64_t &slot = slots[SlotOf(name, hash)];
-    if (slot != 0) {
-        rows[RowOfSlot(slot)].second = entry;
+    std::size_t at = slots.empty() ? 0 : SlotOf(name, hash);
+    if (!slots.empty() && slots[at] != 0) {
+        rows[RowOfSlot(slots[at])].second = entry;
         return;
     }
     if (rows.size() >= kRowBits)
         throw std::bad_alloc();
+    // No more than half of the slots are taken, so that a search soon meets an empty one.
+    if (2 * (rows.size() + 1) > slots.size()) {
+        Grow();
+        at = SlotOf(name, hash);
+    }
     rows.emplace_back(std::string(name), entry);
-    slot = std::uint64_t{hash} << 32 | rows.size();
+    slots[at] = std::uint64_t{hash} << 32 | rows.size();
 }
 
 void TableOfContents::clear()

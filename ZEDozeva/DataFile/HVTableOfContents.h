@@ -24,7 +24,7 @@ public:
     const HVDataEntry *Find(std::string_view name) const;
     bool Contains(std::string_view name) const { return Find(name) != nullptr; }
 
-    /// Adds the name, or gives it this entry if it is there already.
+    /// Adds the name, or gives it this entry if it is there already, which takes no memory.
     void Set(std::string_view name, const HVDataEntry &entry);
 
     void clear();

@@ -89,6 +89,20 @@ const ShortMemoryCase kCases[] = {
              return !container.Contains("s");
          };
      }},
+    {"a data file's table of contents that has to grow", 4 * kMegabyte,
+     std::string("HVDataFile::Save") + kNoMemory,
+     [] {
+         // The table of 2^18 names is full: one more needs 8 MB of it, and a new value of an old
+         // name needs none.
+         HVDataFile file("table.hvbin", HVFile::CreateNew);
+         for (int i = 0; i < 1 << 18; ++i)
+             file.Save(1.0, std::to_string(i));
+         return [file]() mutable {
+             file.Save(2.0, "0");
+             file.Save(1.0, "next");
+             return file.ReadNumber("0") == 2 && !file.Contains("next");
+         };
+     }},
     {"a transfer that claims a huge array", 64 * kMegabyte,
      "HVMutableDoubleArray(m,n,o): Could not allocate the array.",
      [] { return ShortStep(ReadHugeTransfer); }},
