@@ -224,10 +224,17 @@ TEST_F(DataFile, AProgramThatTheWriterStartsHoldsNoLock)
 {
     std::optional<HVDataFile> writer = Create();
     writer->Save(1, "a");
-    // posix_spawn returns once the child runs the new program.
+    // The end of a pipe that closes on exec tells when the child runs the new program; under
+    // emulation posix_spawn may return before.
+    int started[2];
+    ASSERT_EQ(pipe2(started, O_CLOEXEC), 0);
     pid_t child = 0;
     char *arguments[] = {const_cast<char *>("sleep"), const_cast<char *>("60"), nullptr};
     ASSERT_EQ(posix_spawn(&child, "/bin/sleep", nullptr, nullptr, arguments, environ), 0);
+    close(started[1]);
+    char byte;
+    EXPECT_EQ(read(started[0], &byte, 1), 0);
+    close(started[0]);
     writer.reset();
 
     HVDataFile next = Reopen(HVFile::OpenExisting);
