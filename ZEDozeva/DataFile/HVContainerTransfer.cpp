@@ -142,9 +142,9 @@ std::optional<std::string> WriteTransfer(const ByteSink &sink, const ContainerCo
     if (!send(std::string(kMagic) + WireInteger(count)))
         return "Socket failed (0)";
     for (const auto *variable : variables) {
-        const auto &[name, entry] = *variable;
+        const auto &entry = variable->second;
         std::string header;
-        if (!TryAllocating([&] { header = HeaderOf(name, entry); }))
+        if (!TryAllocating([&] { header = HeaderOf(variable->first, entry); }))
             return kNoMemory;
         if (!send(header))
             return "Socket failed (7)";
