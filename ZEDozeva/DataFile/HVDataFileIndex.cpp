@@ -104,7 +104,7 @@ IndexedEntries ReadIndex(const std::string &dataName, FileWindow &data, std::int
 
     std::string furthestName;
     HVDataEntry furthest;
-    const auto take = [&](std::string name, const HVDataEntry &entry) {
+    const auto take = [&](const std::string &name, const HVDataEntry &entry) {
         if (entry.location > data.Length() - entry.dataBytes) {
             result.isStale = true;
             return;
@@ -149,9 +149,8 @@ std::optional<IndexWriter> IndexWriter::Start(const std::string &dataName,
     const auto fitsRecord = [](const auto &row) {
         return NeededBytes(row.second) == row.second.dataBytes;
     };
-    if (!std::ranges::all_of(table, fitsRecord))
-        writer.file = {};
-    else if (!table.empty() && !TryAllocating([&] { writer.AddAll(table); }))
+    if (!std::ranges::all_of(table, fitsRecord) ||
+        (!table.empty() && !TryAllocating([&] { writer.AddAll(table); })))
         writer.file = {};
     return writer;
 }
