@@ -79,22 +79,25 @@ void FunctionSurvey::Survey(const HVFunctionLeaf &top)
     Explore(top);
 }
 
-const char *FunctionSurvey::Fault() const
+// A loop is the first fault; then the steps that repeat those of the leaves, beyond `most`.
+const char *FunctionSurvey::FaultOf(std::int64_t steps, std::int64_t most,
+                                    const char *tooMany) const
 {
     if (loop)
         return loop;
-    if (evaluationSteps - size > kMostCalledSteps)
-        return "Invalid format - sub functions are called too often.";
-    return nullptr;
+    return steps - size > most ? tooMany : nullptr;
+}
+
+const char *FunctionSurvey::Fault() const
+{
+    return FaultOf(evaluationSteps, kMostCalledSteps,
+                   "Invalid format - sub functions are called too often.");
 }
 
 const char *FunctionSurvey::PrintFault() const
 {
-    if (loop)
-        return loop;
-    if (printSteps - size > kMostRepeatedPrintSteps)
-        return "Invalid format - operands are shared too often.";
-    return nullptr;
+    return FaultOf(printSteps, kMostRepeatedPrintSteps,
+                   "Invalid format - operands are shared too often.");
 }
 
 // Depth first, and into each leaf once: meeting it again only counts the steps of its text once

@@ -58,6 +58,7 @@ private:
 
     void Survey(const HVFunctionLeaf &top);
     void Explore(const HVFunctionLeaf &top);
+    const char *FaultOf(std::int64_t steps, std::int64_t most, const char *tooMany) const;
     void Finish(const HVFunctionLeaf &leaf, Finding &finding);
 
     const HVFunctionStorage &storage;
