@@ -159,26 +159,25 @@ std::optional<IndexWriter> IndexWriter::Start(const std::string &dataName,
 // last: if a crash comes before that, its place reads as a bad record and the index lists nothing.
 void IndexWriter::AddAll(const TableOfContents &table)
 {
-    std::vector<const TableOfContents::value_type *> rows;
+    std::vector<std::pair<std::string_view, const HVDataEntry *>> rows;
     rows.reserve(table.size());
-    for (const auto &row : table)
-        rows.push_back(&row);
-    std::ranges::sort(rows, {}, [](const auto *row) -> const std::string & { return row->first; });
+    for (const auto &[name, entry] : table)
+        rows.emplace_back(name, &entry);
+    std::ranges::sort(rows);
 
-    const auto &[firstName, firstEntry] = *rows.front();
+    const auto [firstName, firstEntry] = rows.front();
     file.MovePosition(kRecordHeadBytes + std::ssize(firstName) + 1);
     for (auto row = std::next(rows.begin()); row != rows.end(); ++row)
-        Add((*row)->first, (*row)->second, std::nullopt);
+        Add(row->first, *row->second, std::nullopt);
     Flush();
 
     file.SetPosition(kLeadingWordBytes);
-    Add(firstName, firstEntry, std::nullopt);
+    Add(firstName, *firstEntry, std::nullopt);
     Flush();
     file.MoveToEnd();
 }
 
-void IndexWriter::Add(const std::string &name, const HVDataEntry &entry,
-                      std::optional<double> number)
+void IndexWriter::Add(std::string_view name, const HVDataEntry &entry, std::optional<double> number)
 {
     if (!file.IsOpen())
         return;
@@ -189,8 +188,8 @@ void IndexWriter::Add(const std::string &name, const HVDataEntry &entry,
         AppendNumber(record, field, swap);
     if (number)
         AppendNumber(record, *number, swap);
-    if (!file.WriteRaw(record.data(), static_cast<int>(record.size())) ||
-        !file.WriteStringWithZero(name))
+    record.append(name).append(1, '\0');
+    if (!file.WriteRaw(record.data(), static_cast<int>(record.size())))
         GiveUp();
 }
 

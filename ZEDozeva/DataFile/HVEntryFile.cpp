@@ -1,5 +1,6 @@
 #include <ZEDozeva/DataFile/HVEndianSwap.h>
 #include <ZEDozeva/DataFile/HVEntryFile.h>
+#include <ZEDozeva/Support/HVAllocation.h>
 #include <ZEDozeva/Support/HVPrint.h>
 
 #include <utility>
@@ -12,6 +13,27 @@ namespace HVDetail {
 namespace {
 
 constexpr std::size_t kSmallEntryBytes = 4096;
+/// As much as a stream would gather before it writes.
+constexpr std::size_t kBufferBytes = 16384;
+
+/// Hands `bytes` to `put` in pieces, with elements of `swapWidth` bytes reversed; 1 leaves them as
+/// they are, in one piece.
+template <class Put>
+bool PutSwapped(std::span<const std::byte> bytes, int swapWidth, Put put)
+{
+    if (swapWidth == 1)
+        return put(bytes);
+    std::byte block[16384];
+    while (!bytes.empty()) {
+        const std::span swapped(block, std::min(sizeof block, bytes.size()));
+        std::copy_n(bytes.begin(), swapped.size(), block);
+        ReverseGroups(swapped, swapWidth);
+        if (!put(swapped))
+            return false;
+        bytes = bytes.subspan(swapped.size());
+    }
+    return true;
+}
 
 void ReportShortRead(ElementType type)
 {
@@ -86,6 +108,16 @@ bool EntryFile::CanSaveName(const std::string &name) const
            RefuseSave("The name " + Quoted(name) + " is too long.");
 }
 
+void EntryFile::SetShared(bool shared)
+{
+    if (shared == isShared)
+        return;
+    Flush();
+    if (shared && file.IsOpen() && endOfAppends >= 0)
+        fseeko(file.GetFILE(), endOfAppends, SEEK_SET);
+    isShared = shared;
+}
+
 std::optional<std::int64_t> EntryFile::Append(std::string_view head,
                                               std::span<const std::byte> data, int swapWidth)
 {
@@ -95,7 +127,8 @@ std::optional<std::int64_t> EntryFile::Append(std::string_view head,
     // Seeking empties the buffer, which makes small saves many times slower. It is needed only at
     // first, after another user of the stream has moved it, and, where the file system cannot
     // lock, if the file has grown since the last flush. Even asking for the position costs a
-    // system call once the stream has been flushed.
+    // system call once the stream has been flushed. Nothing waits in this file's own buffer when
+    // that happens, since a flush or a cut has just emptied it.
     std::FILE *stream = file.GetFILE();
     std::int64_t start = endOfAppends;
     const bool mayHaveGrown = std::exchange(isFlushed, false) && !file.HoldsWriteLock();
@@ -105,15 +138,8 @@ std::optional<std::int64_t> EntryFile::Append(std::string_view head,
     if (endOfAppends >= 0 && start != endOfAppends)
         hasOtherWriter = true;
 
-    // A call of the stream costs more than copying a small entry, so that goes out whole.
-    const bool isSmall = swapWidth == 1 && data.size() <= kSmallEntryBytes;
-    if (isSmall) {
-        small.assign(head);
-        small.append(reinterpret_cast<const char *>(data.data()), data.size());
-    }
-    if (start < 0 || std::ferror(stream) ||
-        !(isSmall ? Put(std::as_bytes(std::span(small)), 1)
-                  : Put(std::as_bytes(std::span(head)), 1) && Put(data, swapWidth))) {
+    if (start < 0 || !(isShared ? PutInStream(head, data, swapWidth)
+                                : PutInBuffer(start, head, data, swapWidth))) {
         MarkFailed("::Save");
         return std::nullopt;
     }
@@ -122,22 +148,55 @@ std::optional<std::int64_t> EntryFile::Append(std::string_view head,
     return location;
 }
 
-bool EntryFile::Put(std::span<const std::byte> bytes, int swapWidth)
+bool EntryFile::PutInStream(std::string_view head, std::span<const std::byte> data, int swapWidth)
 {
-    if (swapWidth == 1)
-        return bytes.empty() ||
-               std::fwrite(bytes.data(), 1, bytes.size(), file.GetFILE()) == bytes.size();
-
-    std::byte block[16384];
-    while (!bytes.empty()) {
-        const std::span swapped(block, std::min(sizeof block, bytes.size()));
-        std::copy_n(bytes.begin(), swapped.size(), block);
-        ReverseGroups(swapped, swapWidth);
-        if (!Put(swapped, 1))
-            return false;
-        bytes = bytes.subspan(swapped.size());
+    std::FILE *stream = file.GetFILE();
+    const auto put = [&](std::span<const std::byte> bytes) {
+        return bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), stream) == bytes.size();
+    };
+    if (std::ferror(stream))
+        return false;
+    // A call of the stream costs more than copying a small entry, so that goes out whole.
+    if (swapWidth == 1 && data.size() <= kSmallEntryBytes) {
+        small.assign(head);
+        small.append(reinterpret_cast<const char *>(data.data()), data.size());
+        return put(std::as_bytes(std::span(small)));
     }
+    return put(std::as_bytes(std::span(head))) && PutSwapped(data, swapWidth, put);
+}
+
+bool EntryFile::PutInBuffer(std::int64_t start, std::string_view head,
+                            std::span<const std::byte> data, int swapWidth)
+{
+    if (queued.empty())
+        queuedAt = start;
+    if (queued.capacity() < kBufferBytes)
+        TryAllocating([&] { queued.reserve(kBufferBytes); });
+    return Queue(std::as_bytes(std::span(head))) &&
+           PutSwapped(data, swapWidth,
+                      [&](std::span<const std::byte> bytes) { return Queue(bytes); });
+}
+
+// Whatever does not fit goes out at once, and so does everything where the buffer could not be had.
+bool EntryFile::Queue(std::span<const std::byte> bytes)
+{
+    if (bytes.size() > queued.capacity() - queued.size() && !WriteQueued())
+        return false;
+    if (bytes.size() > queued.capacity() - queued.size()) {
+        const bool written = WriteAt(file, queuedAt, bytes);
+        queuedAt += std::ssize(bytes);
+        return written;
+    }
+    queued.append(reinterpret_cast<const char *>(bytes.data()), bytes.size());
     return true;
+}
+
+bool EntryFile::WriteQueued()
+{
+    const bool written = WriteAt(file, queuedAt, std::as_bytes(std::span(queued)));
+    queuedAt += std::ssize(queued);
+    queued.clear();
+    return written;
 }
 
 void EntryFile::Flush()
@@ -145,12 +204,15 @@ void EntryFile::Flush()
     if (failed || !file.IsOpen() || file.IsReadOnly())
         return;
     isFlushed = true;
-    if (std::fflush(file.GetFILE()) != 0 || std::ferror(file.GetFILE()))
+    // The stream holds nothing of this file's own unless it is shared.
+    std::FILE *stream = file.GetFILE();
+    if (!WriteQueued() || (isShared && (std::fflush(stream) != 0 || std::ferror(stream))))
         MarkFailed("::Flush");
 }
 
 bool EntryFile::Cut(std::int64_t length)
 {
+    Flush();
     knownLength = 0;
     endOfAppends = -1;
     if (ftruncate(fileno(file.GetFILE()), length) != 0)

@@ -32,26 +32,31 @@ const HVDataEntry *TableOfContents::Find(std::string_view name) const
     if (slots.empty())
         return nullptr;
     const std::uint64_t slot = slots[SlotOf(name, HashOf(name))];
-    return slot == 0 ? nullptr : &rows[RowOfSlot(slot)].second;
+    return slot == 0 ? nullptr : &rows[RowOfSlot(slot)].entry;
 }
 
-// A name that is there already takes no memory, so it is looked for before the table grows.
+// A name that is there already takes no memory, so it is looked for before the table grows. All
+// that may throw comes before the first change.
 void TableOfContents::Set(std::string_view name, const HVDataEntry &entry)
 {
     const std::uint32_t hash = HashOf(name);
     std::size_t at = slots.empty() ? 0 : SlotOf(name, hash);
     if (!slots.empty() && slots[at] != 0) {
-        rows[RowOfSlot(slots[at])].second = entry;
+        rows[RowOfSlot(slots[at])].entry = entry;
         return;
     }
-    if (rows.size() >= kRowBits)
+    if (rows.size() >= kRowBits || name.size() > kRowBits - names.size())
         throw std::bad_alloc();
     // No more than half of the slots are taken, so that a search soon meets an empty one.
     if (2 * (rows.size() + 1) > slots.size()) {
         Grow();
         at = SlotOf(name, hash);
     }
-    rows.emplace_back(std::string(name), entry);
+    if (names.capacity() - names.size() < name.size())
+        names.reserve(2 * names.capacity() + name.size());
+    rows.push_back(
+        {entry, static_cast<std::uint32_t>(names.size()), static_cast<std::uint32_t>(name.size())});
+    names.append(name);
     slots[at] = std::uint64_t{hash} << 32 | rows.size();
 }
 
@@ -59,13 +64,14 @@ void TableOfContents::clear()
 {
     slots.clear();
     rows.clear();
+    names.clear();
 }
 
 bool TableOfContents::operator==(const TableOfContents &other) const
 {
-    return size() == other.size() && std::ranges::all_of(rows, [&](const value_type &row) {
-               const HVDataEntry *found = other.Find(row.first);
-               return found && *found == row.second;
+    return size() == other.size() && std::ranges::all_of(rows, [&](const Row &row) {
+               const HVDataEntry *found = other.Find(NameOf(row));
+               return found && *found == row.entry;
            });
 }
 
@@ -74,7 +80,7 @@ std::size_t TableOfContents::SlotOf(std::string_view name, std::uint32_t hash) c
     const std::size_t mask = slots.size() - 1;
     for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
         const std::uint64_t slot = slots[at];
-        if (slot == 0 || (HashOfSlot(slot) == hash && rows[RowOfSlot(slot)].first == name))
+        if (slot == 0 || (HashOfSlot(slot) == hash && NameOf(rows[RowOfSlot(slot)]) == name))
             return at;
     }
 }
