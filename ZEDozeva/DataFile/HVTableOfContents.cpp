@@ -47,8 +47,8 @@ void TableOfContents::Set(std::string_view name, const HVDataEntry &entry)
     }
     if (rows.size() >= kRowBits || name.size() > kRowBits - names.size())
         throw std::bad_alloc();
-    // No more than half of the slots are taken, so that a search soon meets an empty one.
-    if (2 * (rows.size() + 1) > slots.size()) {
+    // No more than three quarters of the slots are taken, so that a search soon meets an empty one.
+    if (4 * (rows.size() + 1) > 3 * slots.size()) {
         Grow();
         at = SlotOf(name, hash);
     }

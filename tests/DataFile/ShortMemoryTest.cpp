@@ -92,10 +92,10 @@ const ShortMemoryCase kCases[] = {
     {"a data file's table of contents that has to grow", 4 * kMegabyte,
      std::string("HVDataFile::Save") + kNoMemory,
      [] {
-         // The table of 2^18 names is full: one more needs 8 MB of it, and a new value of an old
-         // name needs none.
+         // The table of 3 * 2^17 names is full: one more needs 8 MB of it, and a new value of an
+         // old name needs none.
          HVDataFile file("table.hvbin", HVFile::CreateNew);
-         for (int i = 0; i < 1 << 18; ++i)
+         for (int i = 0; i < 3 << 17; ++i)
              file.Save(1.0, std::to_string(i));
          return [file]() mutable {
              file.Save(2.0, "0");
