@@ -168,16 +168,17 @@ void IndexWriter::AddAll(const TableOfContents &table)
     const auto [firstName, firstEntry] = rows.front();
     file.MovePosition(kRecordHeadBytes + std::ssize(firstName) + 1);
     for (auto row = std::next(rows.begin()); row != rows.end(); ++row)
-        Add(row->first, *row->second, std::nullopt);
+        Add(std::string(row->first), *row->second, std::nullopt);
     Flush();
 
     file.SetPosition(kLeadingWordBytes);
-    Add(firstName, *firstEntry, std::nullopt);
+    Add(std::string(firstName), *firstEntry, std::nullopt);
     Flush();
     file.MoveToEnd();
 }
 
-void IndexWriter::Add(std::string_view name, const HVDataEntry &entry, std::optional<double> number)
+void IndexWriter::Add(const std::string &name, const HVDataEntry &entry,
+                      std::optional<double> number)
 {
     if (!file.IsOpen())
         return;
@@ -188,8 +189,8 @@ void IndexWriter::Add(std::string_view name, const HVDataEntry &entry, std::opti
         AppendNumber(record, field, swap);
     if (number)
         AppendNumber(record, *number, swap);
-    record.append(name).append(1, '\0');
-    if (!file.WriteRaw(record.data(), static_cast<int>(record.size())))
+    if (!file.WriteRaw(record.data(), static_cast<int>(record.size())) ||
+        !file.WriteStringWithZero(name))
         GiveUp();
 }
 

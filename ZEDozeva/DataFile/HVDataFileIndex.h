@@ -32,7 +32,7 @@ public:
                                             const TableOfContents &table, bool swap);
 
     /// `number` is the value of an entry that is one double.
-    void Add(std::string_view name, const HVDataEntry &entry, std::optional<double> number);
+    void Add(const std::string &name, const HVDataEntry &entry, std::optional<double> number);
     void Flush();
 
 private:

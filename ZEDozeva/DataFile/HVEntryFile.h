@@ -30,9 +30,7 @@ inline std::string_view BeforeZero(std::string_view text)
 
 /// A file that grows by whole entries at its end: what the two file storages stand on.
 ///
-/// While the stream may be moved by others, appends go through its buffer. Otherwise they gather
-/// in a buffer of this file's own and go to the operating system by offset, in one call at each
-/// flush, and the stream is left alone. Reads go to the operating system by offset too, so they
+/// Appends go through the stream's buffer. Reads go to the operating system by offset, so they
 /// never disturb the stream and never see stale bytes. The first write that fails is reported, and
 /// nothing is written behind it.
 class EntryFile {
@@ -48,8 +46,7 @@ public:
     const HVFile &File() const { return file; }
 
     /// Whether others may move the stream, as is assumed at first. Appends are cheaper if not.
-    /// Whoever is handed the stream finds it at the end of the appends.
-    void SetShared(bool shared);
+    void SetShared(bool shared) { isShared = shared; }
 
     /// Measured afresh.
     std::int64_t Length();
@@ -79,21 +76,14 @@ public:
     bool Cut(std::int64_t length);
 
 private:
-    bool PutInStream(std::string_view head, std::span<const std::byte> data, int swapWidth);
-    bool PutInBuffer(std::int64_t start, std::string_view head, std::span<const std::byte> data,
-                     int swapWidth);
-    bool Queue(std::span<const std::byte> bytes);
-    bool WriteQueued();
+    bool Put(std::span<const std::byte> bytes, int swapWidth);
     void MarkFailed(const char *operation);
 
     HVFile file;
     std::string owner;
     std::string saveLocation;
-    /// A small entry as it goes out through the stream, kept for its buffer.
+    /// A small entry as it goes out, kept for its buffer.
     std::string small;
-    /// What waits for the next flush when the stream is not shared, and where in the file it goes.
-    std::string queued;
-    std::int64_t queuedAt = 0;
     std::int64_t knownLength = 0;
     std::int64_t endOfAppends = -1;
     bool isShared = true;

@@ -35,8 +35,8 @@ const HVDataEntry *TableOfContents::Find(std::string_view name) const
     return slot == 0 ? nullptr : &rows[RowOfSlot(slot)].entry;
 }
 
-// A name that is there already takes no memory, so it is looked for before the table grows. All
-// that may throw comes before the first change.
+// A name that is there already takes no memory, so it is looked for before the table grows. Where
+// memory runs short, the table keeps its names and their entries: at most its slots have grown.
 void TableOfContents::Set(std::string_view name, const HVDataEntry &entry)
 {
     const std::uint32_t hash = HashOf(name);
