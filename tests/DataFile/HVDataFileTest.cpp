@@ -7,6 +7,7 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <thread>
 
@@ -127,7 +128,11 @@ TEST_F(DataFile, SavesGoToTheEndAfterTheStreamWasHandedOutAndMoved)
 {
     HVDataFile file("d.hvbin", HVFile::CreateNew);
     file.Save(1, "a");
-    std::rewind(file.GetFILE());
+    // Handed out, the stream stands behind the saves, which are in the file by then.
+    std::FILE *stream = file.GetFILE();
+    EXPECT_EQ(ftello(stream), std::filesystem::file_size("d.hvbin"));
+    EXPECT_EQ(HVDataFile("d.hvbin", HVFile::OpenReadOnly).ReadInt("a"), 1);
+    std::rewind(stream);
     file.Save(2, "b");
     EXPECT_EQ(file.ReadInt("a"), 1);
     EXPECT_EQ(file.ReadInt("b"), 2);
@@ -137,17 +142,13 @@ TEST_F(DataFile, SavesGoToTheEndAfterTheStreamWasHandedOutAndMoved)
 // must be in the file all the same, as with any stream.
 TEST_F(DataFile, SavesReachTheFileWhenTheProgramCallsExit)
 {
-    std::fflush(nullptr);
-    const pid_t child = fork();
-    if (child == 0) {
+    const auto exitsHoldingTheFile = [] {
         HVDataFile file("d.hvbin", HVFile::CreateNew);
         file.Save(2.5, "a");
         file.Save(std::string("Surface3D"), "Seq_Var");
         std::exit(0);
-    }
-    int status = -1;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    EXPECT_EQ(status, 0);
+    };
+    EXPECT_EXIT(exitsHoldingTheFile(), testing::ExitedWithCode(0), "");
     const HVDataFile file("d.hvbin", HVFile::OpenReadOnly);
     EXPECT_EQ(file.ReadNumber("a"), 2.5);
     EXPECT_EQ(file.ReadString("Seq_Var"), "Surface3D");

@@ -11,6 +11,7 @@
 
 #include <cmath>
 #include <csignal>
+#include <cstdlib>
 
 using namespace HVDetail;
 
@@ -220,6 +221,28 @@ TEST(SavedSeries, SurvivesAKilledWriterAndIsContinued)
     EXPECT_EQ(series.TimeValues(), Vector<double>({1, 2, 3, 5, 8, 13, 21}));
     for (const double time : series.TimeValues())
         EXPECT_EQ(series.Get(time), 10 * time);
+}
+
+// A program may end with exit() while it holds its file. The registry then lets go of the last
+// handle of a series, whose summaries must still reach the file.
+TEST(SavedSeries, ARegisteredSeriesIsSummarizedWhenTheProgramCallsExit)
+{
+    const ScratchFolder folder;
+    const auto exitsHoldingTheFile = [] {
+        HVDataFile file(kPath, HVFile::CreateNew);
+        {
+            HVSeriesRealNumber series(file, "x");
+            for (const double time : {1, 2, 3})
+                series.Add(10 * time, time);
+            series.Register();
+        }
+        std::exit(0);
+    };
+    EXPECT_EXIT(exitsHoldingTheFile(), testing::ExitedWithCode(0), "");
+
+    const HVDataFile file(kPath, HVFile::OpenReadOnly);
+    EXPECT_EQ(file.ReadDoubleArray("SeqInfo_x_VRange"), Vector<double>({10, 30}));
+    EXPECT_EQ(file.ReadDoubleArray("SeqInfo_x_TimeValues"), Vector<double>({1, 2, 3}));
 }
 
 TEST(SavedSeries, StepsBeyondAGapDoNotFollowThoseThatFillIt)
