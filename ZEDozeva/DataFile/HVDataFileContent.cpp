@@ -17,7 +17,7 @@ bool IsForeign(HVFile::Endian endian)
 } // namespace
 
 HVDataFileContent::HVDataFileContent(const HVFile &handle)
-    : file(handle, "HVDataFile", &mutex), swapBytes(IsForeign(handle.EndianType()))
+    : file(handle, "HVDataFile"), swapBytes(IsForeign(handle.EndianType()))
 {
     ReadInContent();
 }

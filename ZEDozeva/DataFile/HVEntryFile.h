@@ -4,7 +4,6 @@
 #include <ZEDozeva/DataFile/HVFileWindow.h>
 
 #include <cstdint>
-#include <mutex>
 #include <string_view>
 
 namespace HVDetail {
@@ -29,35 +28,25 @@ inline std::string_view BeforeZero(std::string_view text)
     return text.substr(0, text.find('\0'));
 }
 
-/// Makes sure that the program's exit writes out what waits in the files' own buffers, after every
-/// exit handler registered from now on. Whatever saves at exit calls it before it registers its
-/// own handler.
-void WriteOutFilesAtExit();
-
 /// A file that grows by whole entries at its end: what the two file storages stand on.
 ///
-/// While the stream may be moved by others, appends go through its buffer. Otherwise they gather
-/// in a buffer of this file's own, as large as the stream's, and go to the operating system by
-/// offset when it fills and at each flush; the stream is left alone. What still waits there when
-/// the program exits is written out then, as the C library does with its streams. Reads go to the
-/// operating system by offset too, so they never disturb the stream and never see stale bytes. The
-/// first write that fails is reported, and nothing is written behind it.
+/// Appends go through the stream's buffer. Reads go to the operating system by offset, so they
+/// never disturb the stream and never see stale bytes. The first write that fails is reported, and
+/// nothing is written behind it.
 class EntryFile {
 public:
-    /// `owner` is the class in whose name failures are reported. `guard`, if there is one, is the
-    /// mutex that is held around every call; the program's exit takes it too.
-    EntryFile(const HVFile &file, const char *owner, std::mutex *guard = nullptr)
-        : file(file), owner(owner), saveLocation(this->owner + "::Save"), guard(guard)
+    /// `owner` is the class in whose name failures are reported.
+    EntryFile(const HVFile &file, const char *owner)
+        : file(file), owner(owner), saveLocation(this->owner + "::Save")
     {}
     EntryFile(const EntryFile &) = delete;
     EntryFile &operator=(const EntryFile &) = delete;
-    ~EntryFile();
+    ~EntryFile() { Flush(); }
 
     const HVFile &File() const { return file; }
 
-    /// Whether others may move the stream, as is assumed at first. Appends are cheaper if not,
-    /// which needs a `guard`. Whoever is handed the stream finds it at the end of the appends.
-    void SetShared(bool shared);
+    /// Whether others may move the stream, as is assumed at first. Appends are cheaper if not.
+    void SetShared(bool shared) { isShared = shared; }
 
     /// Measured afresh.
     std::int64_t Length();
@@ -87,25 +76,14 @@ public:
     bool Cut(std::int64_t length);
 
 private:
-    bool PutInStream(std::string_view head, std::span<const std::byte> data, int swapWidth);
-    bool PutInBuffer(std::int64_t start, std::string_view head, std::span<const std::byte> data,
-                     int swapWidth);
-    bool Queue(std::span<const std::byte> bytes);
-    bool WriteQueued();
+    bool Put(std::span<const std::byte> bytes, int swapWidth);
     void MarkFailed(const char *operation);
-    /// Writes out the buffers of the files that are not shared.
-    static void WriteOutAtExit();
-    friend void WriteOutFilesAtExit();
 
     HVFile file;
     std::string owner;
     std::string saveLocation;
-    std::mutex *guard;
-    /// A small entry as it goes out through the stream, kept for its buffer.
+    /// A small entry as it goes out, kept for its buffer.
     std::string small;
-    /// What waits for the next flush when the stream is not shared, and where in the file it goes.
-    std::string queued;
-    std::int64_t queuedAt = 0;
     std::int64_t knownLength = 0;
     std::int64_t endOfAppends = -1;
     bool isShared = true;

@@ -1,47 +1,25 @@
 #include <ZEDozeva/DataFile/HVFileWindow.h>
 
-#include <algorithm>
 #include <cerrno>
 
 #include <unistd.h>
 
 namespace HVDetail {
 
-namespace {
-
-/// Calls `transfer(done, count)` for the rest of `size` bytes, no more than a gigabyte at a time,
-/// until they are done or it makes no progress. A call that a signal broke off is made again.
-template <class Transfer>
-std::size_t InPieces(std::size_t size, Transfer transfer)
+std::size_t ReadAt(const HVFile &file, std::int64_t offset, std::span<std::byte> bytes)
 {
-    constexpr std::size_t kLongestCall = 1 << 30;
+    constexpr std::size_t kLongestRead = 1 << 30;
     std::size_t done = 0;
-    while (done < size) {
-        const ssize_t count = transfer(done, std::min(size - done, kLongestCall));
+    while (done < bytes.size()) {
+        const ssize_t count = pread(fileno(file.GetFILE()), bytes.data() + done,
+                                    std::min(bytes.size() - done, kLongestRead),
+                                    offset + static_cast<std::int64_t>(done));
         if (count > 0)
             done += count;
         else if (count == 0 || errno != EINTR)
             break;
     }
     return done;
-}
-
-} // namespace
-
-std::size_t ReadAt(const HVFile &file, std::int64_t offset, std::span<std::byte> bytes)
-{
-    return InPieces(bytes.size(), [&](std::size_t done, std::size_t count) {
-        return pread(fileno(file.GetFILE()), bytes.data() + done, count,
-                     offset + static_cast<std::int64_t>(done));
-    });
-}
-
-bool WriteAt(const HVFile &file, std::int64_t offset, std::span<const std::byte> bytes)
-{
-    return InPieces(bytes.size(), [&](std::size_t done, std::size_t count) {
-               return pwrite(fileno(file.GetFILE()), bytes.data() + done, count,
-                             offset + static_cast<std::int64_t>(done));
-           }) == bytes.size();
 }
 
 std::string_view FileWindow::At(std::int64_t offset, int count)

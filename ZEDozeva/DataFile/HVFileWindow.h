@@ -11,8 +11,6 @@ namespace HVDetail {
 
 /// Reads by offset, without moving the stream or using its buffer. Gives the number of bytes read.
 std::size_t ReadAt(const HVFile &file, std::int64_t offset, std::span<std::byte> bytes);
-/// Writes by offset in the same way. Whether all of `bytes` went to the file.
-bool WriteAt(const HVFile &file, std::int64_t offset, std::span<const std::byte> bytes);
 
 /// A view on a file for walking its headers: neighbours come from one read, and long stretches of
 /// data are never touched.

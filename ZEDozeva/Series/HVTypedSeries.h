@@ -1,6 +1,5 @@
 #pragma once
 
-#include <ZEDozeva/DataFile/HVEntryFile.h>
 #include <ZEDozeva/Series/HVSeries.h>
 
 #include <array>
@@ -79,10 +78,9 @@ public:
     static std::map<std::string, Self> &Registry()
     {
         // Emptied at exit but never destroyed: a static object's destructor may still ask for a
-        // name. The summaries that emptying it saves must still reach the files.
+        // name.
         static auto &registry = *new std::map<std::string, Self>;
-        [[maybe_unused]] static const int closing =
-            (HVDetail::WriteOutFilesAtExit(), std::atexit([] { registry.clear(); }));
+        [[maybe_unused]] static const int closing = std::atexit([] { registry.clear(); });
         return registry;
     }
     /// \}
