@@ -50,8 +50,7 @@ HVList<std::string> HVDataFile::AllVariableNames() const
 HVDataEntry HVDataFile::FindVariable(const std::string &name) const
 {
     const std::scoped_lock lock(content->mutex);
-    const HVDataEntry *found = content->Entries().Find(name);
-    return found ? *found : HVDataEntry();
+    return content->Entries().Find(name).value_or(HVDataEntry());
 }
 
 bool HVDataFile::Contains(const std::string &name) const

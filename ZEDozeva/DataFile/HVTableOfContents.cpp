@@ -1,7 +1,7 @@
 #include <ZEDozeva/DataFile/HVTableOfContents.h>
 
 #include <algorithm>
-#include <functional>
+#include <cstring>
 #include <new>
 
 namespace HVDetail {
@@ -10,9 +10,24 @@ namespace {
 
 constexpr std::uint64_t kRowBits = 0xffffffff;
 
+// Eight bytes at a time, and then the rest, each piece stirred in by a multiplication whose upper
+// half keeps the most of it. A name is short, and every save hashes one.
 std::uint32_t HashOf(std::string_view name)
 {
-    return static_cast<std::uint32_t>(std::hash<std::string_view>{}(name));
+    constexpr std::uint64_t kFactor = 0x9e3779b97f4a7c15;
+    std::uint64_t hash = name.size();
+    std::size_t at = 0;
+    for (; at + 8 <= name.size(); at += 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, name.data() + at, 8);
+        hash = (hash ^ word) * kFactor;
+        hash ^= hash >> 29;
+    }
+    std::uint64_t rest = 0;
+    for (; at < name.size(); ++at)
+        rest = rest << 8 | static_cast<unsigned char>(name[at]);
+    hash = (hash ^ rest) * kFactor;
+    return static_cast<std::uint32_t>(hash >> 32);
 }
 
 std::uint32_t HashOfSlot(std::uint64_t slot)
@@ -27,22 +42,28 @@ std::size_t RowOfSlot(std::uint64_t slot)
 
 } // namespace
 
-const HVDataEntry *TableOfContents::Find(std::string_view name) const
+std::optional<HVDataEntry> TableOfContents::Find(std::string_view name) const
 {
     if (slots.empty())
-        return nullptr;
+        return std::nullopt;
     const std::uint64_t slot = slots[SlotOf(name, HashOf(name))];
-    return slot == 0 ? nullptr : &rows[RowOfSlot(slot)].entry;
+    if (slot == 0)
+        return std::nullopt;
+    return EntryOf(rows[RowOfSlot(slot)]);
 }
 
-// A name that is there already takes no memory, so it is looked for before the table grows. Where
-// memory runs short, the table keeps its names and their entries: at most its slots have grown.
+// A name that is there already takes no memory but perhaps a shape, so it is looked for before the
+// table grows. Where memory runs short, the table keeps its names and their entries: at most its
+// slots have grown, and it has a shape that no row uses.
 void TableOfContents::Set(std::string_view name, const HVDataEntry &entry)
 {
     const std::uint32_t hash = HashOf(name);
     std::size_t at = slots.empty() ? 0 : SlotOf(name, hash);
     if (!slots.empty() && slots[at] != 0) {
-        rows[RowOfSlot(slots[at])].entry = entry;
+        const std::uint32_t shape = ShapeOf(entry);
+        Row &row = rows[RowOfSlot(slots[at])];
+        row.location = entry.location;
+        row.shape = shape;
         return;
     }
     if (rows.size() >= kRowBits || name.size() > kRowBits - names.size())
@@ -54,8 +75,8 @@ void TableOfContents::Set(std::string_view name, const HVDataEntry &entry)
     }
     if (names.capacity() - names.size() < name.size())
         names.reserve(2 * names.capacity() + name.size());
-    rows.push_back(
-        {entry, static_cast<std::uint32_t>(names.size()), static_cast<std::uint32_t>(name.size())});
+    const std::uint32_t shape = ShapeOf(entry);
+    rows.push_back({entry.location, static_cast<std::uint32_t>(names.size()), shape});
     names.append(name);
     slots[at] = std::uint64_t{hash} << 32 | rows.size();
 }
@@ -65,14 +86,18 @@ void TableOfContents::clear()
     slots.clear();
     rows.clear();
     names.clear();
+    shapes.clear();
+    recentShapes.fill(0);
 }
 
 bool TableOfContents::operator==(const TableOfContents &other) const
 {
-    return size() == other.size() && std::ranges::all_of(rows, [&](const Row &row) {
-               const HVDataEntry *found = other.Find(NameOf(row));
-               return found && *found == row.entry;
-           });
+    if (size() != other.size())
+        return false;
+    for (std::size_t at = 0; at < rows.size(); ++at)
+        if (other.Find(NameOf(at)) != EntryOf(rows[at]))
+            return false;
+    return true;
 }
 
 std::size_t TableOfContents::SlotOf(std::string_view name, std::uint32_t hash) const
@@ -80,7 +105,7 @@ std::size_t TableOfContents::SlotOf(std::string_view name, std::uint32_t hash) c
     const std::size_t mask = slots.size() - 1;
     for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
         const std::uint64_t slot = slots[at];
-        if (slot == 0 || (HashOfSlot(slot) == hash && NameOf(rows[RowOfSlot(slot)]) == name))
+        if (slot == 0 || (HashOfSlot(slot) == hash && NameOf(RowOfSlot(slot)) == name))
             return at;
     }
 }
@@ -98,6 +123,23 @@ void TableOfContents::Grow()
         larger[at] = slot;
     }
     slots = std::move(larger);
+}
+
+std::uint32_t TableOfContents::ShapeOf(const HVDataEntry &entry)
+{
+    const Shape shape{entry.m, entry.n, entry.o, entry.type, entry.dataBytes};
+    const std::uint64_t mixed =
+        (std::uint64_t{static_cast<std::uint32_t>(shape.m)} * 0x9e3779b97f4a7c15U) ^
+        (std::uint64_t{static_cast<std::uint32_t>(shape.n)} * 0xc2b2ae3d27d4eb4fU) ^
+        (std::uint64_t{static_cast<std::uint32_t>(shape.o)} * 0x165667b19e3779f9U) ^
+        (std::uint64_t{static_cast<std::uint32_t>(shape.type)} * 0xd6e8feb86659fd93U) ^
+        (static_cast<std::uint64_t>(shape.dataBytes) * 0x27d4eb2f165667c5U);
+    std::uint32_t &recent = recentShapes[(mixed >> 58) % recentShapes.size()];
+    if (recent != 0 && shapes[recent - 1] == shape)
+        return recent - 1;
+    shapes.push_back(shape);
+    recent = static_cast<std::uint32_t>(shapes.size());
+    return recent - 1;
 }
 
 } // namespace HVDetail

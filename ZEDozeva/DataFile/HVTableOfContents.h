@@ -2,10 +2,12 @@
 
 #include <ZEDozeva/DataFile/HVDataEntry.h>
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -14,22 +16,35 @@
 namespace HVDetail {
 
 /// The entries of a binary data file by name. A series adds two at every step, so this is built
-/// for adding, and kept small, since every page of new memory costs a fault: the rows stay where
-/// they were put, in the order they came, their names lie end to end in one buffer, and an open
-/// hash table of their positions finds them. A name is never taken out, but the whole table may be
-/// cleared. Growing throws `std::bad_alloc` where memory runs short, as the standard containers do,
-/// and leaves the table as it was.
+/// for adding, and kept small, since every page of new memory costs a fault. The rows stay where
+/// they were put, in the order they came, and hold no more than an entry's location, where its
+/// name begins and its shape. The names lie end to end in one buffer. The shapes, the sizes and
+/// type that a series repeats at every step, are kept once for the rows that came close together.
+/// An open hash table of the rows' positions finds them. A name is never taken out, but the whole
+/// table may be cleared. Growing throws `std::bad_alloc` where memory runs short, as the standard
+/// containers do, and leaves the table as it was.
 class TableOfContents {
+    /// All of an entry but its location.
+    struct Shape {
+        int m;
+        int n;
+        int o;
+        int type;
+        std::int64_t dataBytes;
+
+        bool operator==(const Shape &) const = default;
+    };
+
     struct Row {
-        HVDataEntry entry;
+        std::int64_t location;
         std::uint32_t nameAt;
-        std::uint32_t nameLength;
+        std::uint32_t shape;
     };
 
 public:
     using key_type = std::string;
-    /// A name and its entry, both valid until the table next changes.
-    using value_type = std::pair<std::string_view, const HVDataEntry &>;
+    /// A name, valid until the table next changes, and its entry.
+    using value_type = std::pair<std::string_view, HVDataEntry>;
 
     class const_iterator {
     public:
@@ -64,10 +79,11 @@ public:
     };
 
     /// Nothing if the name is not in the table.
-    const HVDataEntry *Find(std::string_view name) const;
-    bool Contains(std::string_view name) const { return Find(name) != nullptr; }
+    std::optional<HVDataEntry> Find(std::string_view name) const;
+    bool Contains(std::string_view name) const { return Find(name).has_value(); }
 
-    /// Adds the name, or gives it this entry if it is there already, which takes no memory.
+    /// Adds the name, or gives it this entry if it is there already. That takes no memory if the
+    /// entry has the shape of one that came shortly before, as when a number is saved again.
     void Set(std::string_view name, const HVDataEntry &entry);
 
     void clear();
@@ -80,20 +96,32 @@ public:
     bool operator==(const TableOfContents &other) const;
 
 private:
-    std::string_view NameOf(const Row &row) const
+    /// The name of the row at `at`, which ends where the next one begins.
+    std::string_view NameOf(std::size_t at) const
     {
-        return {names.data() + row.nameAt, row.nameLength};
+        const std::size_t end = at + 1 < rows.size() ? rows[at + 1].nameAt : names.size();
+        return {names.data() + rows[at].nameAt, end - rows[at].nameAt};
     }
-    value_type RowAt(std::size_t at) const { return {NameOf(rows[at]), rows[at].entry}; }
+    HVDataEntry EntryOf(const Row &row) const
+    {
+        const Shape &shape = shapes[row.shape];
+        return {shape.m, shape.n, shape.o, shape.type, row.location, shape.dataBytes};
+    }
+    value_type RowAt(std::size_t at) const { return {NameOf(at), EntryOf(rows[at])}; }
     /// Where the slot of a name is, or the empty slot where it would go.
     std::size_t SlotOf(std::string_view name, std::uint32_t hash) const;
     void Grow();
+    /// The position of the shape among `shapes`, where it is added unless it came shortly before.
+    std::uint32_t ShapeOf(const HVDataEntry &entry);
 
     /// A slot holds the hash of a name in its upper half and the row's position plus one in its
     /// lower half, so that a search seldom reads a row that does not match. Zero is empty.
     std::vector<std::uint64_t> slots;
     std::deque<Row> rows;
     std::string names;
+    std::vector<Shape> shapes;
+    /// The positions plus one of the shapes met last, by a hash of the shape. Zero is empty.
+    std::array<std::uint32_t, 64> recentShapes{};
 };
 
 } // namespace HVDetail

@@ -19,7 +19,7 @@ TEST(TableOfContents, FindsEveryNameItWasGivenAndNoOther)
 {
     constexpr int kNames = 100'000;
     TableOfContents table;
-    EXPECT_EQ(table.Find("x"), nullptr);
+    EXPECT_FALSE(table.Find("x"));
     for (int i = 0; i < kNames; ++i)
         table.Set("x_" + std::to_string(i), EntryAt(i));
     for (int i = 0; i < kNames; i += 2)
@@ -29,19 +29,19 @@ TEST(TableOfContents, FindsEveryNameItWasGivenAndNoOther)
 
     ASSERT_EQ(table.size(), kNames + 2u);
     for (int i = 0; i < kNames; ++i) {
-        const HVDataEntry *found = table.Find("x_" + std::to_string(i));
-        ASSERT_NE(found, nullptr) << i;
+        const std::optional<HVDataEntry> found = table.Find("x_" + std::to_string(i));
+        ASSERT_TRUE(found) << i;
         EXPECT_EQ(found->location, i % 2 == 0 ? -i : i);
     }
-    EXPECT_EQ(table.Find("x_" + std::to_string(kNames)), nullptr);
-    EXPECT_EQ(table.Find("x_"), nullptr);
+    EXPECT_FALSE(table.Find("x_" + std::to_string(kNames)));
+    EXPECT_FALSE(table.Find("x_"));
     EXPECT_EQ(table.Find(std::string("a\0b", 3))->location, 1);
     EXPECT_EQ(table.Find("a")->location, 2);
-    EXPECT_EQ(table.Find(std::string("a\0", 2)), nullptr);
+    EXPECT_FALSE(table.Find(std::string("a\0", 2)));
 
     table.clear();
     EXPECT_TRUE(table.empty());
-    EXPECT_EQ(table.Find("a"), nullptr);
+    EXPECT_FALSE(table.Find("a"));
     table.Set("a", EntryAt(3));
     EXPECT_EQ(table.Find("a")->location, 3);
 }
@@ -63,6 +63,34 @@ TEST(TableOfContents, KeepsTheOrderOfAddingAndComparesWithoutIt)
     backward.Set("50", EntryAt(50));
     EXPECT_FALSE(forward == backward);
     EXPECT_FALSE(TableOfContents() == forward);
+}
+
+// Rows share the sizes and type of entries that come close together, as a series saves them. A
+// name that takes another shape must leave every other entry as it was, and so must more shapes
+// than are kept at hand.
+TEST(TableOfContents, GivesEachNameItsOwnEntryThoughRowsShareTheirShapes)
+{
+    const auto entry = [](int i) {
+        const int m = i < 500 ? i % 10 : i;
+        return HVDataEntry{
+            .m = m, .n = 1, .o = 1, .type = 1, .location = 10 * i, .dataBytes = 8 * m};
+    };
+    TableOfContents table;
+    for (int i = 0; i < 1000; ++i)
+        table.Set(std::to_string(i), entry(i));
+    table.Set("5", entry(6));
+    table.Set("6", HVDataEntry{.m = 2, .n = 3, .o = 4, .type = 1, .location = 1, .dataBytes = 192});
+
+    for (int i = 0; i < 1000; ++i) {
+        const HVDataEntry expected = i == 5   ? entry(6)
+                                     : i == 6 ? HVDataEntry{2, 3, 4, 1, 1, 192}
+                                              : entry(i);
+        EXPECT_EQ(table.Find(std::to_string(i)), expected) << i;
+    }
+    int listed = 0;
+    for (const auto &[name, found] : table)
+        listed += found == table.Find(name);
+    EXPECT_EQ(listed, 1000);
 }
 
 } // namespace
