@@ -1,6 +1,8 @@
 #include <ZEDozeva/DataFile/HVDataFileFormat.h>
 #include <ZEDozeva/DataFile/HVEndianSwap.h>
 
+#include <cstring>
+
 namespace HVDetail {
 
 namespace {
@@ -99,13 +101,12 @@ void EntryHead(std::string &head, const std::string &name, const HVDataEntry &en
 {
     // Made for every entry, so in one piece.
     const int nameLength = static_cast<int>(name.size()) + 1;
-    char fields[kEntryHeaderBytes];
-    char *end =
-        StoreNumber<std::int64_t>(fields, kEntryHeaderBytes + nameLength + entry.dataBytes, swap);
+    head.resize(kEntryHeaderBytes + nameLength);
+    char *end = StoreNumber<std::int64_t>(head.data(),
+                                          kEntryHeaderBytes + nameLength + entry.dataBytes, swap);
     for (const int field : {entry.type, entry.m, entry.n, entry.o, nameLength})
         end = StoreNumber(end, field, swap);
-    head.reserve(kEntryHeaderBytes + nameLength);
-    head.assign(fields, kEntryHeaderBytes).append(name.c_str(), nameLength);
+    std::memcpy(end, name.c_str(), nameLength);
 }
 
 WalkEnd WalkEntries(FileWindow &file, std::int64_t offset, bool swap, TableOfContents &table)

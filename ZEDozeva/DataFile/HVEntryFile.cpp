@@ -2,6 +2,7 @@
 #include <ZEDozeva/DataFile/HVEntryFile.h>
 #include <ZEDozeva/Support/HVPrint.h>
 
+#include <cstring>
 #include <utility>
 
 #include <sys/stat.h>
@@ -10,8 +11,6 @@
 namespace HVDetail {
 
 namespace {
-
-constexpr std::size_t kSmallEntryBytes = 4096;
 
 void ReportShortRead(ElementType type)
 {
@@ -67,15 +66,20 @@ bool EntryFile::RefuseSave(const std::string &message) const
     return Fail(saveLocation, message);
 }
 
-bool EntryFile::CanSave(const char *whenClosed) const
+// A file that has taken a save takes the next one too, unless a write has failed since: it stays
+// open, and keeps its lock.
+bool EntryFile::CanSave(const char *whenClosed)
 {
+    if (takesSaves)
+        return true;
     if (file.IsReadOnly())
         return RefuseSave("File is read only.");
     if (!file.IsOpen())
         return RefuseSave(whenClosed);
     if (failed)
         return RefuseSave("An earlier write to the file failed.");
-    return file.TakeWriteLock(saveLocation);
+    takesSaves = file.TakeWriteLock(saveLocation);
+    return takesSaves;
 }
 
 bool EntryFile::CanSaveName(const std::string &name) const
@@ -106,13 +110,15 @@ std::optional<std::int64_t> EntryFile::Append(std::string_view head,
         hasOtherWriter = true;
 
     // A call of the stream costs more than copying a small entry, so that goes out whole.
-    const bool isSmall = swapWidth == 1 && data.size() <= kSmallEntryBytes;
+    const std::size_t wholeBytes = head.size() + data.size();
+    const bool isSmall = swapWidth == 1 && wholeBytes <= small.size();
     if (isSmall) {
-        small.assign(head);
-        small.append(reinterpret_cast<const char *>(data.data()), data.size());
+        std::memcpy(small.data(), head.data(), head.size());
+        if (!data.empty())
+            std::memcpy(small.data() + head.size(), data.data(), data.size());
     }
-    if (start < 0 || std::ferror(stream) ||
-        !(isSmall ? Put(std::as_bytes(std::span(small)), 1)
+    if (start < 0 || (isShared && std::ferror(stream)) ||
+        !(isSmall ? Put(std::span(small).first(wholeBytes), 1)
                   : Put(std::as_bytes(std::span(head)), 1) && Put(data, swapWidth))) {
         MarkFailed("::Save");
         return std::nullopt;
@@ -145,7 +151,7 @@ void EntryFile::Flush()
     if (failed || !file.IsOpen() || file.IsReadOnly())
         return;
     isFlushed = true;
-    if (std::fflush(file.GetFILE()) != 0 || std::ferror(file.GetFILE()))
+    if (std::fflush(file.GetFILE()) != 0 || (isShared && std::ferror(file.GetFILE())))
         MarkFailed("::Flush");
 }
 
@@ -161,6 +167,7 @@ bool EntryFile::Cut(std::int64_t length)
 void EntryFile::MarkFailed(const char *operation)
 {
     failed = true;
+    takesSaves = false;
     HVErrorMessage(owner + operation, "Could not write to the file " + Quoted(file.Name()) + '.');
 }
 

@@ -3,6 +3,7 @@
 #include <ZEDozeva/DataFile/HVAnyArray.h>
 #include <ZEDozeva/DataFile/HVFileWindow.h>
 
+#include <array>
 #include <cstdint>
 #include <string_view>
 
@@ -60,7 +61,7 @@ public:
     /// Reports that a save is refused, and gives false.
     bool RefuseSave(const std::string &message) const;
     /// Whether the file takes saves; `whenClosed` is the report for one that did not open.
-    bool CanSave(const char *whenClosed) const;
+    bool CanSave(const char *whenClosed);
     /// Whether a reader could take the name; reports if not.
     bool CanSaveName(const std::string &name) const;
 
@@ -82,14 +83,16 @@ private:
     HVFile file;
     std::string owner;
     std::string saveLocation;
-    /// A small entry as it goes out, kept for its buffer.
-    std::string small;
+    /// A small entry as it goes out, in one piece.
+    std::array<std::byte, 4096> small;
     std::int64_t knownLength = 0;
     std::int64_t endOfAppends = -1;
     bool isShared = true;
     bool isFlushed = false;
     bool hasOtherWriter = false;
     bool failed = false;
+    /// Whether a save has been let through, and no write has failed since.
+    bool takesSaves = false;
 };
 
 } // namespace HVDetail
