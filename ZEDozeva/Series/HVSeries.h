@@ -62,6 +62,8 @@ public:
     /// The name of the entry of a step, or of the last step.
     std::string baseName(int step) const { return content->StepName(step); }
     std::string baseName() const { return baseName(HowManySaved() - 1); }
+    /// That of the step that `SharedSave` has just begun.
+    const std::string &NewStepName() const { return content->newStep; }
 
     /// A region with a bound that is NaN adds nothing.
     void AddToBBox(const HVRegion2D &box);

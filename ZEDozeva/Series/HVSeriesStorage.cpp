@@ -5,6 +5,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <iterator>
 #include <limits>
 
@@ -105,23 +106,25 @@ void HVSeriesStorage::FindSteps(const std::string &finalSuffix)
 
 void HVSeriesStorage::AddTime(double time)
 {
+    newStep = StepName(HowManySaved());
     if (saveEachTime)
-        dataFile->Save(time, StepName(HowManySaved()) + "_time");
+        dataFile->Save(time, newStep + "_time");
     if (!saveEachTime || hasGuessedTimes)
         needsTimeArray = true;
     timeValues.push_back(time);
 }
 
-// Made at every step, so in one piece.
+// Made at every step and at every read, so in one piece.
 std::string HVSeriesStorage::StepName(int step) const
 {
     if (singleValue && step == 0)
         return name;
     char digits[std::numeric_limits<int>::digits10 + 2];
-    const char *const end = std::to_chars(std::begin(digits), std::end(digits), step).ptr;
-    std::string entry;
-    entry.reserve(name.size() + 1 + static_cast<std::size_t>(end - digits));
-    entry.append(name).append(1, '_').append(std::string_view(digits, end - digits));
+    const auto count = static_cast<std::size_t>(
+        std::to_chars(std::begin(digits), std::end(digits), step).ptr - digits);
+    std::string entry(name.size() + 1 + count, '_');
+    std::memcpy(entry.data(), name.data(), name.size());
+    std::memcpy(entry.data() + name.size() + 1, digits, count);
     return entry;
 }
 

@@ -28,7 +28,7 @@ public:
     /// Finds the steps that `dataFile` holds, or creates the series there, and sets `isValid`.
     void Open(const std::string &finalSuffix);
 
-    /// Counts a new step and saves its time entry. The caller has checked the time.
+    /// Counts a new step, names it and saves its time entry. The caller has checked the time.
     void AddTime(double time);
 
     int HowManySaved() const { return static_cast<int>(timeValues.size()); }
@@ -48,6 +48,8 @@ public:
     HVRegion3D bbox3D;
     HVMutablePointer<HVDataStorage> dataFile;
     std::vector<double> timeValues;
+    /// The name of the entry of the step added last.
+    std::string newStep;
 
 private:
     void FindSteps(const std::string &finalSuffix);

@@ -124,7 +124,7 @@ protected:
         if (!SharedSave(time))
             return;
         // What is left of a step that was cut short here must not pass for a part of this one.
-        const std::string entry = baseName();
+        const std::string &entry = NewStepName();
         for (const char *suffix : Self::kOptionalSuffixes)
             HVDetail::Withdraw(DataFile(), entry + suffix);
         save(entry);
