@@ -159,20 +159,20 @@ std::optional<IndexWriter> IndexWriter::Start(const std::string &dataName,
 // last: if a crash comes before that, its place reads as a bad record and the index lists nothing.
 void IndexWriter::AddAll(const TableOfContents &table)
 {
-    std::vector<TableOfContents::value_type> rows;
+    std::vector<std::pair<std::string_view, TableOfContents::const_iterator>> rows;
     rows.reserve(table.size());
-    for (const TableOfContents::value_type row : table)
-        rows.push_back(row);
-    std::ranges::sort(rows, {}, &TableOfContents::value_type::first);
+    for (auto row = table.begin(); row != table.end(); ++row)
+        rows.emplace_back(row->first, row);
+    std::ranges::sort(rows, {}, &decltype(rows)::value_type::first);
 
-    const auto [firstName, firstEntry] = rows.front();
+    const auto [firstName, first] = rows.front();
     file.MovePosition(kRecordHeadBytes + std::ssize(firstName) + 1);
     for (auto row = std::next(rows.begin()); row != rows.end(); ++row)
-        Add(std::string(row->first), row->second, std::nullopt);
+        Add(std::string(row->first), row->second->second, std::nullopt);
     Flush();
 
     file.SetPosition(kLeadingWordBytes);
-    Add(std::string(firstName), firstEntry, std::nullopt);
+    Add(std::string(firstName), first->second, std::nullopt);
     Flush();
     file.MoveToEnd();
 }

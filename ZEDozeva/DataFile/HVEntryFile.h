@@ -4,6 +4,7 @@
 #include <ZEDozeva/DataFile/HVFileWindow.h>
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -11,6 +12,9 @@ namespace HVDetail {
 
 /// Both file formats hold a name of at most this many bytes, its zero byte included.
 inline constexpr int kLongestNameBytes = 255;
+
+/// An entry of at most this many bytes, its head included, is copied into one piece on its way out.
+inline constexpr std::size_t kSmallEntryBytes = 4096;
 
 /// Where the file storages report a read of each element type.
 inline constexpr PerElementType<const char *> kReadLocations{
@@ -83,8 +87,8 @@ private:
     HVFile file;
     std::string owner;
     std::string saveLocation;
-    /// A small entry as it goes out, in one piece.
-    std::array<std::byte, 4096> small;
+    /// A small entry as it goes out.
+    std::array<std::byte, kSmallEntryBytes> small;
     std::int64_t knownLength = 0;
     std::int64_t endOfAppends = -1;
     bool isShared = true;

@@ -1,6 +1,5 @@
 #include <ZEDozeva/DataFile/HVTableOfContents.h>
 
-#include <algorithm>
 #include <cstring>
 #include <new>
 
@@ -10,24 +9,27 @@ namespace {
 
 constexpr std::uint64_t kRowBits = 0xffffffff;
 
-// Eight bytes at a time, and then the rest, each piece stirred in by a multiplication whose upper
-// half keeps the most of it. A name is short, and every save hashes one.
+// Eight bytes at a time, and then the rest, each piece stirred in by a multiplication. A product
+// carries a byte only upwards, so the upper half is folded down and multiplied once more before it
+// is taken: the slot comes from the lowest bits. A name is short, and every save hashes one.
 std::uint32_t HashOf(std::string_view name)
 {
     constexpr std::uint64_t kFactor = 0x9e3779b97f4a7c15;
+    const auto stir = [](std::uint64_t hash) {
+        hash *= kFactor;
+        return hash ^ hash >> 32;
+    };
     std::uint64_t hash = name.size();
     std::size_t at = 0;
     for (; at + 8 <= name.size(); at += 8) {
         std::uint64_t word = 0;
         std::memcpy(&word, name.data() + at, 8);
-        hash = (hash ^ word) * kFactor;
-        hash ^= hash >> 29;
+        hash = stir(hash ^ word);
     }
     std::uint64_t rest = 0;
     for (; at < name.size(); ++at)
         rest = rest << 8 | static_cast<unsigned char>(name[at]);
-    hash = (hash ^ rest) * kFactor;
-    return static_cast<std::uint32_t>(hash >> 32);
+    return static_cast<std::uint32_t>(stir(stir(hash ^ rest)) >> 32);
 }
 
 std::uint32_t HashOfSlot(std::uint64_t slot)
@@ -52,18 +54,23 @@ std::optional<HVDataEntry> TableOfContents::Find(std::string_view name) const
     return EntryOf(rows[RowOfSlot(slot)]);
 }
 
-// A name that is there already takes no memory but perhaps a shape, so it is looked for before the
-// table grows. Where memory runs short, the table keeps its names and their entries: at most its
-// slots have grown, and it has a shape that no row uses.
+// A name that is there already is looked for before the table grows, and keeps its shape, or the
+// shape itself changes where no other row has it. Where memory runs short, the table keeps its
+// names and their entries: at most its slots have grown.
 void TableOfContents::Set(std::string_view name, const HVDataEntry &entry)
 {
     const std::uint32_t hash = HashOf(name);
     std::size_t at = slots.empty() ? 0 : SlotOf(name, hash);
     if (!slots.empty() && slots[at] != 0) {
-        const std::uint32_t shape = ShapeOf(entry);
         Row &row = rows[RowOfSlot(slots[at])];
+        if (Shape &shape = shapes[row.shape]; shape.rowCount == 1)
+            shape = {entry.m, entry.n, entry.o, entry.type, entry.dataBytes, 1};
+        else if (!shape.Fits(entry)) {
+            const std::uint32_t taken = TakeShape(entry);
+            --shapes[row.shape].rowCount;
+            row.shape = taken;
+        }
         row.location = entry.location;
-        row.shape = shape;
         return;
     }
     if (rows.size() >= kRowBits || name.size() > kRowBits - names.size())
@@ -75,8 +82,13 @@ void TableOfContents::Set(std::string_view name, const HVDataEntry &entry)
     }
     if (names.capacity() - names.size() < name.size())
         names.reserve(2 * names.capacity() + name.size());
-    const std::uint32_t shape = ShapeOf(entry);
-    rows.push_back({entry.location, static_cast<std::uint32_t>(names.size()), shape});
+    rows.push_back({entry.location, static_cast<std::uint32_t>(names.size()), 0});
+    try {
+        rows.back().shape = TakeShape(entry);
+    } catch (const std::bad_alloc &) {
+        rows.pop_back();
+        throw;
+    }
     names.append(name);
     slots[at] = std::uint64_t{hash} << 32 | rows.size();
 }
@@ -125,19 +137,26 @@ void TableOfContents::Grow()
     slots = std::move(larger);
 }
 
-std::uint32_t TableOfContents::ShapeOf(const HVDataEntry &entry)
+// Rows share a shape only if their entries came close together, so that finding it takes no more
+// than a look into `recentShapes`.
+std::uint32_t TableOfContents::TakeShape(const HVDataEntry &entry)
 {
-    const Shape shape{entry.m, entry.n, entry.o, entry.type, entry.dataBytes};
-    const std::uint64_t mixed =
-        (std::uint64_t{static_cast<std::uint32_t>(shape.m)} * 0x9e3779b97f4a7c15U) ^
-        (std::uint64_t{static_cast<std::uint32_t>(shape.n)} * 0xc2b2ae3d27d4eb4fU) ^
-        (std::uint64_t{static_cast<std::uint32_t>(shape.o)} * 0x165667b19e3779f9U) ^
-        (std::uint64_t{static_cast<std::uint32_t>(shape.type)} * 0xd6e8feb86659fd93U) ^
-        (static_cast<std::uint64_t>(shape.dataBytes) * 0x27d4eb2f165667c5U);
+    constexpr std::array<std::uint64_t, 5> kFactors{0x9e3779b97f4a7c15, 0xc2b2ae3d27d4eb4f,
+                                                    0x165667b19e3779f9, 0xd6e8feb86659fd93,
+                                                    0x27d4eb2f165667c5};
+    const std::uint64_t mixed = (static_cast<std::uint32_t>(entry.m) * kFactors[0]) ^
+                                (static_cast<std::uint32_t>(entry.n) * kFactors[1]) ^
+                                (static_cast<std::uint32_t>(entry.o) * kFactors[2]) ^
+                                (static_cast<std::uint32_t>(entry.type) * kFactors[3]) ^
+                                (static_cast<std::uint64_t>(entry.dataBytes) * kFactors[4]);
     std::uint32_t &recent = recentShapes[(mixed >> 58) % recentShapes.size()];
-    if (recent != 0 && shapes[recent - 1] == shape)
+    if (recent != 0 && recent <= shapes.size() && shapes[recent - 1].Fits(entry)) {
+        ++shapes[recent - 1].rowCount;
         return recent - 1;
-    shapes.push_back(shape);
+    }
+    if (shapes.size() >= kRowBits)
+        throw std::bad_alloc();
+    shapes.push_back({entry.m, entry.n, entry.o, entry.type, entry.dataBytes, 1});
     recent = static_cast<std::uint32_t>(shapes.size());
     return recent - 1;
 }

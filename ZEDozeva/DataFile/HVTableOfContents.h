@@ -18,21 +18,26 @@ namespace HVDetail {
 /// The entries of a binary data file by name. A series adds two at every step, so this is built
 /// for adding, and kept small, since every page of new memory costs a fault. The rows stay where
 /// they were put, in the order they came, and hold no more than an entry's location, where its
-/// name begins and its shape. The names lie end to end in one buffer. The shapes, the sizes and
-/// type that a series repeats at every step, are kept once for the rows that came close together.
-/// An open hash table of the rows' positions finds them. A name is never taken out, but the whole
-/// table may be cleared. Growing throws `std::bad_alloc` where memory runs short, as the standard
-/// containers do, and leaves the table as it was.
+/// name begins and its shape. The names lie end to end in one buffer. A shape, the sizes and type
+/// that a series repeats at every step, is kept once for the rows of entries that came close
+/// together, and counts them. An open hash table of the rows' positions finds them. A name is never
+/// taken out, but the whole table may be cleared. Growing throws `std::bad_alloc` where memory runs
+/// short, as the standard containers do, and leaves the table as it was.
 class TableOfContents {
-    /// All of an entry but its location.
+    /// All of an entry but its location, and how many rows have it.
     struct Shape {
         int m;
         int n;
         int o;
         int type;
         std::int64_t dataBytes;
+        std::uint32_t rowCount;
 
-        bool operator==(const Shape &) const = default;
+        bool Fits(const HVDataEntry &entry) const
+        {
+            return m == entry.m && n == entry.n && o == entry.o && type == entry.type &&
+                   dataBytes == entry.dataBytes;
+        }
     };
 
     struct Row {
@@ -82,8 +87,8 @@ public:
     std::optional<HVDataEntry> Find(std::string_view name) const;
     bool Contains(std::string_view name) const { return Find(name).has_value(); }
 
-    /// Adds the name, or gives it this entry if it is there already. That takes no memory if the
-    /// entry has the shape of one that came shortly before, as when a number is saved again.
+    /// Adds the name, or gives it this entry if it is there already. That takes no memory unless
+    /// the name had a shape that other rows share, and the entry's is another.
     void Set(std::string_view name, const HVDataEntry &entry);
 
     void clear();
@@ -111,8 +116,9 @@ private:
     /// Where the slot of a name is, or the empty slot where it would go.
     std::size_t SlotOf(std::string_view name, std::uint32_t hash) const;
     void Grow();
-    /// The position of the shape among `shapes`, where it is added unless it came shortly before.
-    std::uint32_t ShapeOf(const HVDataEntry &entry);
+    /// The position among `shapes` of that of the entry, for one more row. It is added unless an
+    /// entry of this shape came shortly before.
+    std::uint32_t TakeShape(const HVDataEntry &entry);
 
     /// A slot holds the hash of a name in its upper half and the row's position plus one in its
     /// lower half, so that a search seldom reads a row that does not match. Zero is empty.
@@ -120,7 +126,7 @@ private:
     std::deque<Row> rows;
     std::string names;
     std::vector<Shape> shapes;
-    /// The positions plus one of the shapes met last, by a hash of the shape. Zero is empty.
+    /// The positions plus one of the shapes taken last, by a hash of the shape. Zero is empty.
     std::array<std::uint32_t, 64> recentShapes{};
 };
 

@@ -62,8 +62,6 @@ public:
     /// The name of the entry of a step, or of the last step.
     std::string baseName(int step) const { return content->StepName(step); }
     std::string baseName() const { return baseName(HowManySaved() - 1); }
-    /// That of the step that `SharedSave` has just begun.
-    const std::string &NewStepName() const { return content->newStep; }
 
     /// A region with a bound that is NaN adds nothing.
     void AddToBBox(const HVRegion2D &box);
@@ -74,6 +72,10 @@ public:
     static HVMutablePointer<HVDataStorage> ReferencedDataFile(const HVDataStorage &storage,
                                                               const std::string &name);
     /// \}
+
+protected:
+    /// `baseName()` of the step that `SharedSave` has just begun, which was made for it then.
+    const std::string &NewStepName() const { return content->newStep; }
 
 private:
     HVMutablePointer<HVSeriesStorage> content;

@@ -122,6 +122,7 @@ std::string HVSeriesStorage::StepName(int step) const
     char digits[std::numeric_limits<int>::digits10 + 2];
     const auto count = static_cast<std::size_t>(
         std::to_chars(std::begin(digits), std::end(digits), step).ptr - digits);
+    // The underscore between the two is the one that the rest is filled with.
     std::string entry(name.size() + 1 + count, '_');
     std::memcpy(entry.data(), name.data(), name.size());
     std::memcpy(entry.data() + name.size() + 1, digits, count);

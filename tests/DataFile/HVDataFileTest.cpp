@@ -5,6 +5,7 @@
 #include "Helpers/Reports.h"
 #include "Helpers/Storages.h"
 
+#include <bit>
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
@@ -487,52 +488,80 @@ TEST_F(DataFile, AFileThatHasGrownSinceItWasOpenedIsCutOnlyUnderTheLock)
         }
 }
 
+/// A file opened by name keeps its stream to itself, and one made from a handle shares it: the
+/// failures of a write must show either way. A file opened by name takes the machine's byte order.
+struct WayToCreate {
+    const char *name;
+    HVDataFile (*create)();
+    bool isLittleEndian;
+};
+
+const WayToCreate kWaysToCreate[] = {
+    {"by name", [] { return HVDataFile("d.hvbin", HVFile::CreateNew); },
+     std::endian::native == std::endian::little},
+    {"from a handle",
+     [] { return HVDataFile(HVFile("d.hvbin", HVFile::LittleEndian, HVFile::CreateNew)); }, true},
+};
+
 TEST_F(DataFile, AFullDiskIsReportedAndWhatWasFlushedReadsBack)
 {
     const HVUCharArray seven = Vector<unsigned char>({7});
-    const std::string whole = kHeader + Seven('a') + Seven('b') + Seven('c');
-    for (std::size_t limit = 0; limit < whole.size(); ++limit) {
-        SCOPED_TRACE(limit);
-        const Lines reports = ReportsOf([&] {
-            const FileSizeLimit full(limit);
-            HVDataFile file = Create();
-            for (const char *name : {"a", "b"}) {
-                file.Save(seven, name);
-                file.Flush();
+    const auto saveThree = [&](HVDataFile file) {
+        for (const char *name : {"a", "b"}) {
+            file.Save(seven, name);
+            file.Flush();
+        }
+        file.Save(seven, "c"); // left to the close
+    };
+    for (const WayToCreate &way : kWaysToCreate) {
+        saveThree(way.create());
+        const std::string whole = BytesOfFile("d.hvbin");
+        ASSERT_EQ(whole.size(), kHeader.size() + 3 * Seven('a').size()) << way.name;
+        if (way.isLittleEndian) {
+            EXPECT_EQ(whole, kHeader + Seven('a') + Seven('b') + Seven('c')) << way.name;
+        }
+
+        for (std::size_t limit = 0; limit < whole.size(); ++limit) {
+            SCOPED_TRACE(std::string(way.name) + ", " + std::to_string(limit));
+            const Lines reports = ReportsOf([&] {
+                const FileSizeLimit full(limit);
+                saveThree(way.create());
+            });
+            ASSERT_FALSE(reports.empty());
+            EXPECT_EQ(reports[0], "HVDataFile::Flush: Could not write to the file \"d.hvbin\".");
+            EXPECT_EQ(BytesOfFile("d.hvbin"), whole.substr(0, limit));
+            if (limit >= 55) {
+                EXPECT_EQ(Reopen().ReadUCharArray("a"), seven);
             }
-            file.Save(seven, "c"); // left to the close
-        });
-        ASSERT_FALSE(reports.empty());
-        EXPECT_EQ(reports[0], "HVDataFile::Flush: Could not write to the file \"d.hvbin\".");
-        EXPECT_EQ(BytesOfFile("d.hvbin"), whole.substr(0, limit));
-        if (limit >= 55) {
-            EXPECT_EQ(Reopen().ReadUCharArray("a"), seven);
         }
     }
 }
 
 TEST_F(DataFile, NothingIsWrittenBehindAFailedWrite)
 {
-    HVDataFile file = Create();
-    file.Save(1, "a");
-    file.Flush();
-    file.Save(Counting<int>(50), "buffered");
-    EXPECT_EQ(
-        ReportsOf([&] {
-            {
-                const FileSizeLimit full(100);
-                file.Save(Counting<int>(100000), "large");
-            }
-            file.Save(2, "later");
-            EXPECT_TRUE(file.ReadIntArray("buffered").IsEmpty());
-        }),
-        (Lines{
-            "HVDataFile::Save: Could not write to the file \"d.hvbin\".",
-            "HVDataFile::Save: An earlier write to the file failed.",
-            "HVFile::ReadBinary(IntArray): Could not read the required number of values from the file"}));
-    EXPECT_EQ(file.ReadInt("a"), 1);
-    file = {};
-    EXPECT_EQ(BytesOfFile("d.hvbin").size(), 100U);
+    for (const WayToCreate &way : kWaysToCreate) {
+        SCOPED_TRACE(way.name);
+        HVDataFile file = way.create();
+        file.Save(1, "a");
+        file.Flush();
+        file.Save(Counting<int>(50), "buffered");
+        EXPECT_EQ(
+            ReportsOf([&] {
+                {
+                    const FileSizeLimit full(100);
+                    file.Save(Counting<int>(100000), "large");
+                }
+                file.Save(2, "later");
+                EXPECT_TRUE(file.ReadIntArray("buffered").IsEmpty());
+            }),
+            (Lines{"HVDataFile::Save: Could not write to the file \"d.hvbin\".",
+                   "HVDataFile::Save: An earlier write to the file failed.",
+                   "HVFile::ReadBinary(IntArray): Could not read the required number of values "
+                   "from the file"}));
+        EXPECT_EQ(file.ReadInt("a"), 1);
+        file = {};
+        EXPECT_EQ(BytesOfFile("d.hvbin").size(), 100U);
+    }
 }
 
 TEST_F(DataFile, WorksAndListsInOrderBeyondFourGigabytes)

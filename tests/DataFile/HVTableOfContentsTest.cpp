@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 
 namespace {
@@ -66,8 +67,8 @@ TEST(TableOfContents, KeepsTheOrderOfAddingAndComparesWithoutIt)
 }
 
 // Rows share the sizes and type of entries that come close together, as a series saves them. A
-// name that takes another shape must leave every other entry as it was, and so must more shapes
-// than are kept at hand.
+// name that takes another shape must leave every other entry as it was, whether it shared its old
+// one or not, and so must more shapes than are kept at hand.
 TEST(TableOfContents, GivesEachNameItsOwnEntryThoughRowsShareTheirShapes)
 {
     const auto entry = [](int i) {
@@ -75,22 +76,25 @@ TEST(TableOfContents, GivesEachNameItsOwnEntryThoughRowsShareTheirShapes)
         return HVDataEntry{
             .m = m, .n = 1, .o = 1, .type = 1, .location = 10 * i, .dataBytes = 8 * m};
     };
+    const HVDataEntry another{.m = 2, .n = 3, .o = 4, .type = 1, .location = 1, .dataBytes = 192};
     TableOfContents table;
     for (int i = 0; i < 1000; ++i)
         table.Set(std::to_string(i), entry(i));
     table.Set("5", entry(6));
-    table.Set("6", HVDataEntry{.m = 2, .n = 3, .o = 4, .type = 1, .location = 1, .dataBytes = 192});
+    table.Set("6", another);
+    table.Set("700", entry(701));
+    table.Set("702", another);
 
-    for (int i = 0; i < 1000; ++i) {
-        const HVDataEntry expected = i == 5   ? entry(6)
-                                     : i == 6 ? HVDataEntry{2, 3, 4, 1, 1, 192}
-                                              : entry(i);
-        EXPECT_EQ(table.Find(std::to_string(i)), expected) << i;
-    }
-    int listed = 0;
+    std::map<std::string, HVDataEntry> expected;
+    for (int i = 0; i < 1000; ++i)
+        expected[std::to_string(i)] = entry(i);
+    expected["5"] = entry(6);
+    expected["700"] = entry(701);
+    expected["6"] = expected["702"] = another;
+    for (const auto &[name, wanted] : expected)
+        EXPECT_EQ(table.Find(name), wanted) << name;
     for (const auto &[name, found] : table)
-        listed += found == table.Find(name);
-    EXPECT_EQ(listed, 1000);
+        EXPECT_EQ(found, expected.at(std::string(name))) << name;
 }
 
 } // namespace

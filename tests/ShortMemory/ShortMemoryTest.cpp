@@ -93,7 +93,7 @@ const ShortMemoryCase kCases[] = {
      std::string("HVDataFile::Save") + kNoMemory,
      [] {
          // The table of 3 * 2^17 names is full: one more needs 8 MB of it, and a new value of an
-         // old name needs none.
+         // old name, of the same shape, needs none.
          HVDataFile file("table.hvbin", HVFile::CreateNew);
          for (int i = 0; i < 3 << 17; ++i)
              file.Save(1.0, std::to_string(i));
