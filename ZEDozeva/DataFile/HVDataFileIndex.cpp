@@ -165,14 +165,15 @@ void IndexWriter::AddAll(const TableOfContents &table)
         rows.emplace_back(row->first, row);
     std::ranges::sort(rows, {}, &decltype(rows)::value_type::first);
 
-    const auto [firstName, first] = rows.front();
+    const auto entryOf = [](const auto &row) { return (*row.second).second; };
+    const std::string_view firstName = rows.front().first;
     file.MovePosition(kRecordHeadBytes + std::ssize(firstName) + 1);
     for (auto row = std::next(rows.begin()); row != rows.end(); ++row)
-        Add(std::string(row->first), row->second->second, std::nullopt);
+        Add(std::string(row->first), entryOf(*row), std::nullopt);
     Flush();
 
     file.SetPosition(kLeadingWordBytes);
-    Add(std::string(firstName), first->second, std::nullopt);
+    Add(std::string(firstName), entryOf(rows.front()), std::nullopt);
     Flush();
     file.MoveToEnd();
 }

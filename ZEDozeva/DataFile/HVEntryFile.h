@@ -13,7 +13,8 @@ namespace HVDetail {
 /// Both file formats hold a name of at most this many bytes, its zero byte included.
 inline constexpr int kLongestNameBytes = 255;
 
-/// An entry of at most this many bytes, its head included, is copied into one piece on its way out.
+/// An entry that needs no swapping and has at most this many bytes, its head included, is copied
+/// into one piece on its way out.
 inline constexpr std::size_t kSmallEntryBytes = 4096;
 
 /// Where the file storages report a read of each element type.

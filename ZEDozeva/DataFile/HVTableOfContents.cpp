@@ -26,7 +26,8 @@ std::uint32_t HashOf(std::string_view name)
         std::memcpy(&word, name.data() + at, 8);
         hash = stir(hash ^ word);
     }
-    std::uint64_t rest = 0;
+    // The leading one marks where the rest begins, so that zero bytes count.
+    std::uint64_t rest = 1;
     for (; at < name.size(); ++at)
         rest = rest << 8 | static_cast<unsigned char>(name[at]);
     return static_cast<std::uint32_t>(stir(stir(hash ^ rest)) >> 32);
@@ -54,9 +55,10 @@ std::optional<HVDataEntry> TableOfContents::Find(std::string_view name) const
     return EntryOf(rows[RowOfSlot(slot)]);
 }
 
-// A name that is there already is looked for before the table grows, and keeps its shape, or the
-// shape itself changes where no other row has it. Where memory runs short, the table keeps its
-// names and their entries: at most its slots have grown.
+// A name that is there already is looked for before the table grows. It keeps its shape, or the
+// shape itself changes where no other row has it, or else it takes another. Where memory runs
+// short, the table keeps its names and their entries: at most its slots and the room for its names
+// have grown.
 void TableOfContents::Set(std::string_view name, const HVDataEntry &entry)
 {
     const std::uint32_t hash = HashOf(name);
@@ -150,12 +152,11 @@ std::uint32_t TableOfContents::TakeShape(const HVDataEntry &entry)
                                 (static_cast<std::uint32_t>(entry.type) * kFactors[3]) ^
                                 (static_cast<std::uint64_t>(entry.dataBytes) * kFactors[4]);
     std::uint32_t &recent = recentShapes[(mixed >> 58) % recentShapes.size()];
+    // A table that has been moved from has no shapes left for what it recalls.
     if (recent != 0 && recent <= shapes.size() && shapes[recent - 1].Fits(entry)) {
         ++shapes[recent - 1].rowCount;
         return recent - 1;
     }
-    if (shapes.size() >= kRowBits)
-        throw std::bad_alloc();
     shapes.push_back({entry.m, entry.n, entry.o, entry.type, entry.dataBytes, 1});
     recent = static_cast<std::uint32_t>(shapes.size());
     return recent - 1;

@@ -116,8 +116,8 @@ private:
     /// Where the slot of a name is, or the empty slot where it would go.
     std::size_t SlotOf(std::string_view name, std::uint32_t hash) const;
     void Grow();
-    /// The position among `shapes` of that of the entry, for one more row. It is added unless an
-    /// entry of this shape came shortly before.
+    /// The position among `shapes` of the entry's shape, counted for one more row. The shape is
+    /// added unless an entry of it came shortly before.
     std::uint32_t TakeShape(const HVDataEntry &entry);
 
     /// A slot holds the hash of a name in its upper half and the row's position plus one in its

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <random>
 #include <string>
 
 namespace {
@@ -95,6 +96,35 @@ TEST(TableOfContents, GivesEachNameItsOwnEntryThoughRowsShareTheirShapes)
         EXPECT_EQ(table.Find(name), wanted) << name;
     for (const auto &[name, found] : table)
         EXPECT_EQ(found, expected.at(std::string(name))) << name;
+}
+
+// Saves over a few names and shapes in a random order, checked against a map as they go: a shape
+// must count the rows that have it, or one of them would change another's entry.
+TEST(TableOfContents, AgreesWithAMapThroughSavesInARandomOrder)
+{
+    std::mt19937 random(7);
+    TableOfContents table;
+    std::map<std::string, HVDataEntry> expected;
+    const auto agree = [&] {
+        ASSERT_EQ(table.size(), expected.size());
+        for (const auto &[name, found] : table)
+            ASSERT_EQ(found, expected.at(std::string(name))) << name;
+    };
+    for (int step = 1; step <= 20'000; ++step) {
+        const std::string name = "v" + std::to_string(random() % 20);
+        const int m = static_cast<int>(random() % 4);
+        const HVDataEntry entry{
+            .m = m, .n = 1, .o = 1, .type = 1, .location = step, .dataBytes = 8 * m};
+        table.Set(name, entry);
+        expected[name] = entry;
+        ASSERT_EQ(table.Find(name), entry) << step;
+        if (step % 100 == 0)
+            agree();
+        if (step % 5'000 == 0) {
+            table.clear();
+            expected.clear();
+        }
+    }
 }
 
 } // namespace
