@@ -66,7 +66,7 @@ void TableOfContents::Set(std::string_view name, const HVDataEntry &entry)
     if (!slots.empty() && slots[at] != 0) {
         Row &row = rows[RowOfSlot(slots[at])];
         if (Shape &shape = shapes[row.shape]; shape.rowCount == 1)
-            shape = {entry.m, entry.n, entry.o, entry.type, entry.dataBytes, 1};
+            shape = Shape::Of(entry);
         else if (!shape.Fits(entry)) {
             const std::uint32_t taken = TakeShape(entry);
             --shapes[row.shape].rowCount;
@@ -157,7 +157,7 @@ std::uint32_t TableOfContents::TakeShape(const HVDataEntry &entry)
         ++shapes[recent - 1].rowCount;
         return recent - 1;
     }
-    shapes.push_back({entry.m, entry.n, entry.o, entry.type, entry.dataBytes, 1});
+    shapes.push_back(Shape::Of(entry));
     recent = static_cast<std::uint32_t>(shapes.size());
     return recent - 1;
 }

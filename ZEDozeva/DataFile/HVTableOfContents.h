@@ -33,6 +33,11 @@ class TableOfContents {
         std::int64_t dataBytes;
         std::uint32_t rowCount;
 
+        /// That of the entry, for its row alone.
+        static Shape Of(const HVDataEntry &entry)
+        {
+            return {entry.m, entry.n, entry.o, entry.type, entry.dataBytes, 1};
+        }
         bool Fits(const HVDataEntry &entry) const
         {
             return m == entry.m && n == entry.n && o == entry.o && type == entry.type &&
