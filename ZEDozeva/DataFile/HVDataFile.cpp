@@ -38,13 +38,16 @@ HVMutablePointer<HVDataStorage> HVDataFile::AsPointer()
 
 HVList<std::string> HVDataFile::AllVariableNames() const
 {
-    HVMutableList<std::string> names;
-    {
-        const std::scoped_lock lock(content->mutex);
-        names = KeysOf(content->Entries());
-    }
-    std::ranges::sort(names);
-    return names;
+    const auto list = [&]() -> HVList<std::string> {
+        HVMutableList<std::string> names;
+        {
+            const std::scoped_lock lock(content->mutex);
+            names = KeysOf(content->Entries());
+        }
+        std::ranges::sort(names);
+        return names;
+    };
+    return Guarded("HVDataFile::AllVariableNames", list, HVList<std::string>());
 }
 
 HVDataEntry HVDataFile::FindVariable(const std::string &name) const
@@ -87,7 +90,15 @@ void HVDataFile::SaveArray(const AnyArray &array, const std::string &name)
     content->Append(name, {m, n, o, kDataFileCodes[array.Type()]}, array.Bytes());
 }
 
-// The entry of a 1 x 1 x 1 array, without making one: a series saves a time at every step.
+// The entries of 1 x 1 x 1 arrays, without making one: a series saves a time at every step, and a
+// save that takes no memory cannot run out of it.
+void HVDataFile::Save(int value, const std::string &name)
+{
+    const std::scoped_lock lock(content->mutex);
+    content->Append(name, {1, 1, 1, kDataFileCodes[ElementType::Int]},
+                    std::as_bytes(std::span(&value, 1)));
+}
+
 void HVDataFile::Save(double value, const std::string &name)
 {
     const std::scoped_lock lock(content->mutex);
@@ -106,24 +117,31 @@ void HVDataFile::Save(const std::string &text, const std::string &name)
 void HVDataFile::Flush() const
 {
     const std::scoped_lock lock(content->mutex);
-    content->Flush();
+    Guarded("HVDataFile::Flush", [&] { content->Flush(); });
 }
 
 void HVDataFile::SaveIndex()
 {
     const std::scoped_lock lock(content->mutex);
-    content->StartIndex();
+    Guarded("HVDataFile::SaveIndex", [&] { content->StartIndex(); });
 }
 
 void HVDataFile::WriteHeaderIfNecessary()
 {
     const std::scoped_lock lock(content->mutex);
-    content->PrepareToAppend();
+    Guarded("HVDataFile::Save", [&] { content->PrepareToAppend(); });
 }
 
 std::optional<AnyArray> HVDataFile::ReadArray(const std::string &name, ElementType wanted) const
 {
     const char *location = kReadLocations[wanted];
+    return Guarded(
+        location, [&] { return ReadEntry(name, wanted, location); }, std::nullopt);
+}
+
+std::optional<AnyArray> HVDataFile::ReadEntry(const std::string &name, ElementType wanted,
+                                              const char *location) const
+{
     const HVDataEntry entry = FindVariable(name);
     const bool wantsBytes = kElementBytes[wanted] == 1;
     if (entry.location < 0) {
@@ -140,6 +158,12 @@ std::optional<AnyArray> HVDataFile::ReadArray(const std::string &name, ElementTy
 }
 
 std::string HVDataFile::ReadString(const std::string &name) const
+{
+    return Guarded(
+        kReadStringLocation, [&] { return ReadText(name); }, std::string());
+}
+
+std::string HVDataFile::ReadText(const std::string &name) const
 {
     const HVDataEntry entry = FindVariable(name);
     if (entry.location < 0) {

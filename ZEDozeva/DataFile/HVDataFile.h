@@ -37,6 +37,7 @@ public:
     bool IsReadOnly() const override;
 
     using GenericStorage::Save;
+    void Save(int value, const std::string &name) override;
     void Save(double value, const std::string &name) override;
     void Save(const std::string &text, const std::string &name) override;
     bool SavedAsDouble(const std::string &name) const override;
@@ -62,6 +63,9 @@ private:
     void SaveArray(const HVDetail::AnyArray &array, const std::string &name) override;
     std::optional<HVDetail::AnyArray> ReadArray(const std::string &name,
                                                 HVDetail::ElementType wanted) const override;
+    std::optional<HVDetail::AnyArray>
+    ReadEntry(const std::string &name, HVDetail::ElementType wanted, const char *location) const;
+    std::string ReadText(const std::string &name) const;
 
     std::shared_ptr<HVDataFileContent> content;
 };

@@ -19,7 +19,7 @@ bool IsForeign(HVFile::Endian endian)
 HVDataFileContent::HVDataFileContent(const HVFile &handle)
     : file(handle, "HVDataFile"), swapBytes(IsForeign(handle.EndianType()))
 {
-    ReadInContent();
+    Guarded("HVDataFile::ReadInContent", [&] { ReadInContent(); });
 }
 
 void HVDataFileContent::ReadInContent()
@@ -62,8 +62,19 @@ std::optional<AnyArray> HVDataFileContent::Read(const std::string &name, const H
                           swapBytes);
 }
 
-void HVDataFileContent::Append(const std::string &name, HVDataEntry entry,
+// Where memory runs out, nothing after the failing step happens, and the next save walks the file
+// again: an entry is listed only once it is whole in the file.
+void HVDataFileContent::Append(const std::string &name, const HVDataEntry &entry,
                                std::span<const std::byte> data)
+{
+    if (!TryAllocating([&] { AppendEntry(name, entry, data); })) {
+        isPrepared = false;
+        RefuseForMemory("HVDataFile::Save");
+    }
+}
+
+void HVDataFileContent::AppendEntry(const std::string &name, HVDataEntry entry,
+                                    std::span<const std::byte> data)
 {
     if (!file.CanSave("Empty File.") || !file.CanSaveName(name))
         return;
@@ -137,24 +148,27 @@ bool HVDataFileContent::RepairEnd()
     const bool indexMisled = mayCut && entries != found;
     swapBytes = *swap;
     entries = std::move(found);
-    if (cuts || indexIsStale || indexMisled || (index && !mayCut))
-        RenewIndex();
-    return true;
+    return !(cuts || indexIsStale || indexMisled || (index && !mayCut)) || RenewIndex();
 }
 
 bool HVDataFileContent::WriteHeader()
 {
     entries.clear();
-    RenewIndex();
-    return file.Append(FileHeader(swapBytes)).has_value();
+    return RenewIndex() && file.Append(FileHeader(swapBytes)).has_value();
 }
 
-void HVDataFileContent::RenewIndex()
+// An index that lists what the file no longer holds must not stay behind the next save, so a
+// renewal that finds no memory is reported and tried again by the next save.
+bool HVDataFileContent::RenewIndex()
 {
-    if (!index)
-        return RemoveIndex(File().Name());
-    index.reset();
-    StartIndex();
+    const bool isRenewed = TryAllocating([&] {
+        if (!index)
+            return RemoveIndex(File().Name());
+        index.reset();
+        StartIndex();
+    });
+    indexIsStale = !isRenewed;
+    return isRenewed || RefuseForMemory("HVDataFile::Save");
 }
 
 void HVDataFileContent::StartIndex()

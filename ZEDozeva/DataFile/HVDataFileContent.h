@@ -18,8 +18,8 @@ public:
     std::optional<HVDetail::AnyArray> Read(const std::string &name, const HVDataEntry &entry,
                                            const char *location);
 
-    /// `entry` gives the type and the sizes of `data`.
-    void Append(const std::string &name, HVDataEntry entry, std::span<const std::byte> data);
+    /// `entry` gives the type and the sizes of `data`. A save that runs out of memory is reported.
+    void Append(const std::string &name, const HVDataEntry &entry, std::span<const std::byte> data);
 
     /// Makes the file end in its header or a whole entry. False, with a report, if it cannot.
     bool PrepareToAppend();
@@ -31,9 +31,11 @@ public:
 
 private:
     void ReadInContent();
+    void AppendEntry(const std::string &name, HVDataEntry entry, std::span<const std::byte> data);
     bool RepairEnd();
     bool WriteHeader();
-    void RenewIndex();
+    /// False, with a report, if there is no memory for it.
+    bool RenewIndex();
 
     // Destroyed after the file, so that the index never reaches the disk ahead of the data.
     std::optional<HVDetail::IndexWriter> index;

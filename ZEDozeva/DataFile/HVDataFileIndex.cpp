@@ -135,12 +135,12 @@ void RemoveIndex(const std::string &dataName)
 std::optional<IndexWriter> IndexWriter::Start(const std::string &dataName,
                                               const TableOfContents &table, bool swap)
 {
-    IndexWriter writer(HVFile(IndexName(dataName), HVFile::CreateNew), swap);
-    if (!writer.file.IsOpen()) {
+    IndexWriter writer(IndexName(dataName), swap);
+    if (!writer.IsOpen()) {
         HVErrorMessage("HVDataFile::SaveIndex", "Could not create the index file");
         return std::nullopt;
     }
-    if (!writer.file.WriteUnsignedShort(kLeadingWord))
+    if (!writer.file->WriteUnsignedShort(kLeadingWord))
         writer.GiveUp();
     writer.Flush();
 
@@ -149,9 +149,10 @@ std::optional<IndexWriter> IndexWriter::Start(const std::string &dataName,
     const auto fitsRecord = [](const auto &row) {
         return NeededBytes(row.second) == row.second.dataBytes;
     };
-    if (!std::ranges::all_of(table, fitsRecord) ||
-        (!table.empty() && !TryAllocating([&] { writer.AddAll(table); })))
-        writer.file = {};
+    if (!std::ranges::all_of(table, fitsRecord))
+        writer.file.reset();
+    else if (writer.IsOpen() && !table.empty() && !TryAllocating([&] { writer.AddAll(table); }))
+        writer.GiveUp();
     return writer;
 }
 
@@ -167,44 +168,58 @@ void IndexWriter::AddAll(const TableOfContents &table)
 
     const auto entryOf = [](const auto &row) { return (*row.second).second; };
     const std::string_view firstName = rows.front().first;
-    file.MovePosition(kRecordHeadBytes + std::ssize(firstName) + 1);
+    file->MovePosition(kRecordHeadBytes + std::ssize(firstName) + 1);
     for (auto row = std::next(rows.begin()); row != rows.end(); ++row)
         Add(std::string(row->first), entryOf(*row), std::nullopt);
     Flush();
 
-    file.SetPosition(kLeadingWordBytes);
+    if (!IsOpen())
+        return;
+    file->SetPosition(kLeadingWordBytes);
     Add(std::string(firstName), entryOf(rows.front()), std::nullopt);
     Flush();
-    file.MoveToEnd();
+    if (IsOpen())
+        file->MoveToEnd();
 }
 
+// A record that is left out would hide its entry from readers, so the index goes with it.
 void IndexWriter::Add(const std::string &name, const HVDataEntry &entry,
                       std::optional<double> number)
 {
-    if (!file.IsOpen())
+    if (!IsOpen())
         return;
-    std::string record;
-    AppendNumber(record, entry.location, swap);
-    record += static_cast<char>(entry.type + (number ? kValueFollows : 0));
-    for (const int field : {entry.m, entry.n, entry.o, static_cast<int>(name.size()) + 1})
-        AppendNumber(record, field, swap);
-    if (number)
-        AppendNumber(record, *number, swap);
-    if (!file.WriteRaw(record.data(), static_cast<int>(record.size())) ||
-        !file.WriteStringWithZero(name))
+    bool isWritten = false;
+    if (!Allocating("HVDataFile::SaveIndex",
+                    [&] {
+                        std::string record;
+                        AppendNumber(record, entry.location, swap);
+                        record += static_cast<char>(entry.type + (number ? kValueFollows : 0));
+                        for (const int field :
+                             {entry.m, entry.n, entry.o, static_cast<int>(name.size()) + 1})
+                            AppendNumber(record, field, swap);
+                        if (number)
+                            AppendNumber(record, *number, swap);
+                        isWritten =
+                            file->WriteRaw(record.data(), static_cast<int>(record.size())) &&
+                            file->WriteStringWithZero(name);
+                    }) ||
+        !isWritten)
         GiveUp();
 }
 
 void IndexWriter::Flush()
 {
-    if (!file.Flush())
+    bool isFlushed = false;
+    if (IsOpen() && !(TryAllocating([&] { isFlushed = file->Flush(); }) && isFlushed))
         GiveUp();
 }
 
 void IndexWriter::GiveUp()
 {
-    unlink(file.Name().c_str());
-    file = {};
+    if (!file)
+        return;
+    unlink(name.c_str());
+    file.reset();
 }
 
 } // namespace HVDetail

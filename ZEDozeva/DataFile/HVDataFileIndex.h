@@ -24,7 +24,8 @@ IndexedEntries ReadIndex(const std::string &dataName, FileWindow &data, std::int
 /// Removes the index of a data file, but no other file that happens to have its name.
 void RemoveIndex(const std::string &dataName);
 
-/// Keeps an index up to date. After a failed write, which is reported, it removes the index.
+/// Keeps an index up to date. After a failed write, which is reported, or where memory for a record
+/// runs out, it removes the index.
 class IndexWriter {
 public:
     /// Replaces any earlier index by one of `table`. Nothing, with a report, if it cannot.
@@ -36,11 +37,17 @@ public:
     void Flush();
 
 private:
-    IndexWriter(const HVFile &file, bool swap) : file(file), swap(swap) {}
+    IndexWriter(const std::string &name, bool swap)
+        : name(name), file(HVFile(name, HVFile::CreateNew)), swap(swap)
+    {}
+    bool IsOpen() const { return file && file->IsOpen(); }
     void AddAll(const TableOfContents &table);
+    /// Takes no memory.
     void GiveUp();
 
-    HVFile file;
+    std::string name;
+    /// Nothing once the index is given up.
+    std::optional<HVFile> file;
     bool swap;
 };
 

@@ -1,12 +1,17 @@
+#include <ZEDozeva/DataFile/HVEntryFile.h>
 #include <ZEDozeva/DataFile/HVGenericStorage.h>
+#include <ZEDozeva/Support/HVAllocation.h>
 
 namespace HVDetail {
 
 template <class T>
 HVArray<T> GenericStorage::ReadConverted(const std::string &name) const
 {
-    const std::optional<AnyArray> stored = ReadArray(name, ElementTypeOf<T>());
-    return stored ? stored->As<T>() : HVArray<T>();
+    const auto read = [&]() -> HVArray<T> {
+        const std::optional<AnyArray> stored = ReadArray(name, ElementTypeOf<T>());
+        return stored ? stored->As<T>() : HVArray<T>();
+    };
+    return Guarded(kReadLocations[ElementTypeOf<T>()], read, HVArray<T>());
 }
 
 void GenericStorage::Save(int value, const std::string &name)

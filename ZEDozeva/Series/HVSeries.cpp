@@ -1,5 +1,6 @@
 #include <ZEDozeva/DataFile/HVDataFile.h>
 #include <ZEDozeva/Series/HVSeries.h>
+#include <ZEDozeva/Support/HVAllocation.h>
 #include <ZEDozeva/Support/HVPrint.h>
 
 #include <cmath>
@@ -46,10 +47,12 @@ HVSeries::HVSeries(HVDataStorage &storage, const std::string &name, const std::s
                    const std::string &finalSuffix)
     : HVSeries(type)
 {
-    content->name = name;
-    content->dataFile = storage.AsPointer();
-    content->saveEachTime = true;
-    content->Open(finalSuffix);
+    Guarded("HVSeries(file,name)", [&] {
+        content->name = name;
+        content->dataFile = storage.AsPointer();
+        content->saveEachTime = true;
+        content->Open(finalSuffix);
+    });
 }
 
 double HVSeries::TimeNumber(int step) const
@@ -109,6 +112,19 @@ void HVSeries::pinfo() const
               count == 0   ? "no entries."
               : count == 1 ? "one value."
                            : std::to_string(count) + " time values.");
+}
+
+void HVSeries::ForgetStepsFrom(int step)
+{
+    content->ForgetStepsFrom(step);
+}
+
+bool HVSeries::NewStepIsSaved(const char *finalSuffix) const
+{
+    const HVDataStorage &storage = DataFile();
+    const std::string &entry = content->newStep;
+    return (!content->saveEachTime || storage.Contains(content->newTimeEntry)) &&
+           storage.Contains(*finalSuffix ? entry + finalSuffix : entry);
 }
 
 bool HVSeries::SharedSave(double time)

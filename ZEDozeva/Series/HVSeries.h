@@ -76,6 +76,11 @@ public:
 protected:
     /// `baseName()` of the step that `SharedSave` has just begun, which was made for it then.
     const std::string &NewStepName() const { return content->newStep; }
+    /// Takes back the steps from `step` on, for a step that could not be saved.
+    void ForgetStepsFrom(int step);
+    /// Whether the storage holds the time of the step just begun, if it is saved at each step, and
+    /// the entry that its value saves last.
+    bool NewStepIsSaved(const char *finalSuffix) const;
 
 private:
     HVMutablePointer<HVSeriesStorage> content;

@@ -45,14 +45,16 @@ HVSeriesStorage::~HVSeriesStorage()
 {
     if (!isValid)
         return;
-    if (bbox2D.isSet)
-        ExtendSummary(*dataFile, SummaryName("BBox"), bbox2D);
-    else if (bbox3D.isSet)
-        ExtendSummary(*dataFile, SummaryName("BBox"), bbox3D);
-    if (valueRange.isSet)
-        ExtendSummary(*dataFile, SummaryName("VRange"), valueRange);
-    if ((HowManySaved() > 2 || needsTimeArray) && !dataFile->IsReadOnly())
-        SaveTimeValues();
+    Guarded("HVSeries::~HVSeries", [&] {
+        if (bbox2D.isSet)
+            ExtendSummary(*dataFile, SummaryName("BBox"), bbox2D);
+        else if (bbox3D.isSet)
+            ExtendSummary(*dataFile, SummaryName("BBox"), bbox3D);
+        if (valueRange.isSet)
+            ExtendSummary(*dataFile, SummaryName("VRange"), valueRange);
+        if ((HowManySaved() > 2 || needsTimeArray) && !dataFile->IsReadOnly())
+            SaveTimeValues();
+    });
 }
 
 void HVSeriesStorage::Open(const std::string &finalSuffix)
@@ -104,14 +106,24 @@ void HVSeriesStorage::FindSteps(const std::string &finalSuffix)
     }
 }
 
+// The step is named and counted before anything is saved, so that running out of memory for either
+// leaves the series as it was.
 void HVSeriesStorage::AddTime(double time)
 {
     newStep = StepName(HowManySaved());
     if (saveEachTime)
-        dataFile->Save(time, newStep + "_time");
+        newTimeEntry = newStep + "_time";
+    timeValues.push_back(time);
+    if (saveEachTime)
+        dataFile->Save(time, newTimeEntry);
     if (!saveEachTime || hasGuessedTimes)
         needsTimeArray = true;
-    timeValues.push_back(time);
+}
+
+void HVSeriesStorage::ForgetStepsFrom(int step)
+{
+    if (step < HowManySaved())
+        timeValues.resize(step);
 }
 
 // Made at every step and at every read, so in one piece.
@@ -139,7 +151,10 @@ HVDoubleArray HVSeriesStorage::TimeValues() const
     return ArrayFrom<double>(timeValues.data(), HowManySaved());
 }
 
+// An array for which there is no memory has been reported, and would hide the times saved before.
 void HVSeriesStorage::SaveTimeValues()
 {
-    dataFile->Save(TimeValues(), SummaryName("TimeValues"));
+    const HVDoubleArray times = TimeValues();
+    if (times.Length() == HowManySaved())
+        dataFile->Save(times, SummaryName("TimeValues"));
 }

@@ -30,6 +30,8 @@ public:
 
     /// Counts a new step, names it and saves its time entry. The caller has checked the time.
     void AddTime(double time);
+    /// Takes back the steps from `step` on, which were counted but not saved.
+    void ForgetStepsFrom(int step);
 
     int HowManySaved() const { return static_cast<int>(timeValues.size()); }
     std::string StepName(int step) const;
@@ -48,8 +50,9 @@ public:
     HVRegion3D bbox3D;
     HVMutablePointer<HVDataStorage> dataFile;
     std::vector<double> timeValues;
-    /// The name of the entry of the step added last.
+    /// The name of the entry of the step added last, and of its time.
     std::string newStep;
+    std::string newTimeEntry;
 
 private:
     void FindSteps(const std::string &finalSuffix);

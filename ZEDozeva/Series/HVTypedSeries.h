@@ -1,6 +1,7 @@
 #pragma once
 
 #include <ZEDozeva/Series/HVSeries.h>
+#include <ZEDozeva/Support/HVAllocation.h>
 
 #include <array>
 #include <concepts>
@@ -39,8 +40,11 @@ public:
     /// Reads the step that `IndexForTime` finds; the empty value if it finds none.
     Value Get(double time) const
     {
-        const int step = IndexForTime(time);
-        return step < 0 ? Value() : static_cast<const Self &>(*this).ReadStep(step);
+        const auto get = [&] {
+            const int step = IndexForTime(time);
+            return step < 0 ? Value() : static_cast<const Self &>(*this).ReadStep(step);
+        };
+        return HVDetail::Guarded("HVSeries::Get", get, Value());
     }
 
     /// \name Registry
@@ -117,18 +121,31 @@ protected:
     }
     /// \}
 
-    /// The body of every `Add`. `save` is given the name of the new step's entry.
+    /// The body of every `Add`. `save` is given the name of the new step's entry. A step that runs
+    /// out of memory, or whose entries the storage did not take, is reported and not counted, so
+    /// that the next one takes its name.
     template <class Save>
     void AddStep(double time, Save save)
     {
-        if (!SharedSave(time))
+        const int step = HowManySaved();
+        const bool isTaken = HVDetail::TryAllocating([&] {
+            if (!SharedSave(time))
+                return;
+            // What is left of a step that was cut short here must not pass for a part of this one.
+            const std::string &entry = NewStepName();
+            for (const char *suffix : Self::kOptionalSuffixes)
+                HVDetail::Withdraw(DataFile(), entry + suffix);
+            save(entry);
+            DataFile().Flush();
+            // A step that the storage could not take in full, which it has reported, would hide
+            // those behind it from the next run.
+            if (!NewStepIsSaved(Self::kFinalSuffix))
+                ForgetStepsFrom(step);
+        });
+        if (isTaken)
             return;
-        // What is left of a step that was cut short here must not pass for a part of this one.
-        const std::string &entry = NewStepName();
-        for (const char *suffix : Self::kOptionalSuffixes)
-            HVDetail::Withdraw(DataFile(), entry + suffix);
-        save(entry);
-        DataFile().Flush();
+        ForgetStepsFrom(step);
+        HVDetail::RefuseForMemory("HVSeries::Add");
     }
 
 private:

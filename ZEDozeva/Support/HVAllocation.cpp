@@ -1,9 +1,9 @@
 #include <ZEDozeva/Support/HVAllocation.h>
 #include <ZEDozeva/Support/HVError.h>
 
-bool HVDetail::RefuseForMemory(const char *location)
+bool HVDetail::RefuseForMemory(std::string_view location)
 {
-    HVErrorMessage(location, kNoMemory);
+    ReportLine(location, kNoMemory);
     return false;
 }
 

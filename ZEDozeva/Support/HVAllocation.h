@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 
 /// \file
@@ -29,14 +30,38 @@ bool TryAllocating(Step &&step)
 /// The message of a step refused for memory.
 inline constexpr const char *kNoMemory = "Could not allocate the memory.";
 
-/// Reports "location: Could not allocate the memory.", and gives false.
-bool RefuseForMemory(const char *location);
+/// Reports "location: Could not allocate the memory.", and gives false. Takes no memory but that
+/// of the line in the error list, and never throws.
+bool RefuseForMemory(std::string_view location);
 
 /// As `TryAllocating`, and a failure is reported from `location`.
 template <class Step>
 bool Allocating(const char *location, Step &&step)
 {
     return TryAllocating(std::forward<Step>(step)) || RefuseForMemory(location);
+}
+
+/// Runs the body of a public operation, which gives nothing or, if it runs out of memory anywhere,
+/// reports that from `location`. Whatever the body had reported or changed before stays.
+template <class Step>
+void Guarded(std::string_view location, Step &&step)
+{
+    if (!TryAllocating(std::forward<Step>(step)))
+        RefuseForMemory(location);
+}
+
+/// As above, for a body that gives a result: `fallback`, the operation's neutral one, if memory
+/// runs out.
+template <class Step, class Result = std::invoke_result_t<Step>>
+Result Guarded(std::string_view location, Step &&step, std::type_identity_t<Result> fallback)
+{
+    try {
+        return std::forward<Step>(step)();
+    } catch (const std::bad_alloc &) {
+    } catch (const std::length_error &) {
+    }
+    RefuseForMemory(location);
+    return fallback;
 }
 
 /// A string of the text; the empty string if there is no memory for it, which is reported.

@@ -1,6 +1,7 @@
 #include <ZEDozeva/Support/HVAllocation.h>
 #include <ZEDozeva/Support/HVError.h>
 
+#include <algorithm>
 #include <iostream>
 #include <mutex>
 #include <optional>
@@ -11,11 +12,29 @@ namespace {
 /// The thread that runs the library's start-up, which is mostly the one that goes on to call it.
 const std::thread::id startUpThread = std::this_thread::get_id();
 
+/// The line that stands for one for which no memory is left, where not even a shorter line with
+/// its location can be had.
+constexpr std::string_view kSpareLine = "HVErrorList: Could not allocate the memory.";
+
+/// The lines that the lists keep room for, to be stored while memory is short.
+constexpr std::size_t kLinesAhead = 4096;
+
+/// Stands for a line once the spare line has gone too.
+constexpr std::string_view kShortLine = "Out of memory.";
+static_assert(kShortLine.size() < sizeof(std::string), "kept inside the string");
+
+using Pieces = std::initializer_list<std::string_view>;
+
 struct ErrorLog {
+    ErrorLog() { KeepRoom(); }
+
     std::ios_base::Init streams; // a report may come before the standard streams are set up
     std::mutex mutex;
     std::vector<std::string> lines;
     std::vector<std::string> pending; ///< reported by other threads, oldest first
+    /// Both lists keep room for many more lines, and this one is ready to fill the first of them,
+    /// so that a report still adds a line where memory has run out.
+    std::string spare{kSpareLine};
     /// The thread that last asked for the list, or until one has, the start-up thread. Only it
     /// reads the list outside the lock, so the reports of other threads wait beside it.
     std::optional<std::thread::id> reader;
@@ -23,12 +42,74 @@ struct ErrorLog {
     /// Inside the lock.
     bool IsReader() const { return std::this_thread::get_id() == reader.value_or(startUpThread); }
 
-    /// Inside the lock.
+    /// Inside the lock. Where memory is short, the pending lines wait for the next time.
     void TakePending()
     {
-        lines.insert(lines.end(), std::make_move_iterator(pending.begin()),
-                     std::make_move_iterator(pending.end()));
-        pending.clear();
+        if (pending.empty())
+            return;
+        HVDetail::TryAllocating([&] {
+            lines.insert(lines.end(), std::make_move_iterator(pending.begin()),
+                         std::make_move_iterator(pending.end()));
+            pending.clear();
+        });
+        KeepRoom();
+    }
+
+    /// Inside the lock. Adds the line that the pieces make. Where there is no memory for it, the
+    /// line says that memory ran out, from the location, which is the first of several pieces;
+    /// failing that, the spare line stands for it. A line goes behind any that still wait.
+    void Store(Pieces pieces)
+    {
+        if (IsReader())
+            TakePending();
+        std::vector<std::string> &list = IsReader() && pending.empty() ? lines : pending;
+        const bool isStored =
+            Add(list, pieces) ||
+            (pieces.size() > 1 && Add(list, {*pieces.begin(), ": ", HVDetail::kNoMemory}));
+        if (!isStored && list.size() < list.capacity()) {
+            // Moving the spare line in takes no memory, nor does a line short enough to be kept
+            // inside its string.
+            list.emplace_back(spare.empty() ? std::string(kShortLine) : std::move(spare));
+            spare.clear();
+        }
+        KeepRoom();
+    }
+
+    /// Inside the lock. Makes the room and the spare line again, if memory allows.
+    void KeepRoom()
+    {
+        KeepRoomIn(lines);
+        KeepRoomIn(pending);
+        HVDetail::TryAllocating([&] {
+            if (spare.empty())
+                spare = kSpareLine;
+        });
+    }
+
+    /// Room for as many lines again as the list holds, and at least `kLinesAhead`, or failing
+    /// that, for one more.
+    static void KeepRoomIn(std::vector<std::string> &list)
+    {
+        const std::size_t wanted = std::max(2 * list.size(), kLinesAhead);
+        if (list.capacity() >= wanted)
+            return;
+        if (!HVDetail::TryAllocating([&] { list.reserve(wanted); }) &&
+            list.size() == list.capacity())
+            HVDetail::TryAllocating([&] { list.reserve(list.size() + 1); });
+    }
+
+    static bool Add(std::vector<std::string> &list, Pieces pieces)
+    {
+        return HVDetail::TryAllocating([&] {
+            std::size_t length = 0;
+            for (const std::string_view piece : pieces)
+                length += piece.size();
+            std::string line;
+            line.reserve(length);
+            for (const std::string_view piece : pieces)
+                line.append(piece);
+            list.push_back(std::move(line));
+        });
     }
 };
 
@@ -37,6 +118,20 @@ ErrorLog &Log()
 {
     static ErrorLog &log = *new ErrorLog;
     return log;
+}
+
+/// Made at start-up, since the first report may come when memory has run out.
+[[maybe_unused]] const ErrorLog &startUpLog = Log();
+
+// Nothing here needs memory but the list, so a report never throws.
+void Report(Pieces pieces)
+{
+    ErrorLog &log = Log();
+    const std::scoped_lock lock(log.mutex);
+    log.Store(pieces);
+    for (const std::string_view piece : pieces)
+        std::cerr << piece;
+    std::cerr << '\n' << std::flush;
 }
 
 void ReportOutOfRange(const std::string &name, std::initializer_list<int> indices,
@@ -57,22 +152,12 @@ void ReportOutOfRange(const std::string &name, std::initializer_list<int> indice
 
 void HVErrorMessage(const std::string &location, const std::string &message)
 {
-    if (!HVDetail::TryAllocating([&] { HVErrorMessage(location + ": " + message); }))
-        HVErrorMessage(location); // too little memory is left to join the two
+    Report({location, ": ", message});
 }
 
 void HVErrorMessage(const std::string &line)
 {
-    ErrorLog &log = Log();
-    const std::scoped_lock lock(log.mutex);
-    // Where memory has run out the line still reaches the stream, though it may miss the list.
-    HVDetail::TryAllocating([&] {
-        if (!log.IsReader())
-            return log.pending.push_back(line);
-        log.TakePending();
-        log.lines.push_back(line);
-    });
-    std::cerr << line << '\n' << std::flush;
+    Report({line});
 }
 
 void HVWarningMessage(const std::string &location, const std::string &message)
@@ -100,7 +185,7 @@ const std::vector<std::string> &HVErrorList()
     ErrorLog &log = Log();
     const std::scoped_lock lock(log.mutex);
     log.reader = std::this_thread::get_id();
-    HVDetail::TryAllocating([&] { log.TakePending(); });
+    log.TakePending();
     return log.lines;
 }
 
@@ -108,6 +193,11 @@ bool HVDetail::Fail(const std::string &location, const std::string &message)
 {
     HVErrorMessage(location, message);
     return false;
+}
+
+void HVDetail::ReportLine(std::string_view location, std::string_view message)
+{
+    Report({location, ": ", message});
 }
 
 std::vector<std::string> HVDetail::CopyOfErrorList()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 /// \file
@@ -31,6 +32,10 @@ namespace HVDetail {
 
 /// Reports, and gives false.
 bool Fail(const std::string &location, const std::string &message);
+
+/// Reports "location: message" without taking memory for the pieces, so that it cannot throw. Where
+/// there is no memory for the line in the list, a line that says so stands for it there.
+void ReportLine(std::string_view location, std::string_view message);
 
 /// The list as it is at one moment, for any thread, whatever other threads do.
 std::vector<std::string> CopyOfErrorList();

@@ -6,7 +6,10 @@
 #include <cstdlib>
 #include <exception>
 #include <fstream>
+#include <new>
+#include <utility>
 
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -59,7 +62,80 @@ std::string InChild(const std::function<ShortStep()> &prepare, std::size_t headr
     return fault;
 }
 
+/// Takes blocks from the largest to the smallest until none is left, and gives back the ones taken
+/// last until `spare` bytes are free. The blocks are chained through their first bytes, so that
+/// keeping them takes no memory of its own.
+void FillHeap(std::size_t spare)
+{
+    struct Block {
+        Block *next;
+        std::size_t size;
+    };
+    Block *taken = nullptr;
+    for (std::size_t size = std::size_t{1} << 20; size >= sizeof(Block); size /= 2)
+        while (void *memory = std::malloc(size))
+            taken = new (memory) Block{taken, size};
+    for (std::size_t freed = 0; freed < spare && taken;) {
+        freed += taken->size;
+        std::free(std::exchange(taken, taken->next));
+    }
+}
+
+int LinesIn(const std::string &path)
+{
+    std::ifstream stream(path);
+    int count = 0;
+    for (std::string line; std::getline(stream, line);)
+        ++count;
+    return count;
+}
+
 } // namespace
+
+ShortRun RunShortOfMemory(const std::function<ShortRunStep()> &prepare, std::size_t headroom,
+                          std::size_t spare, std::size_t replyBytes)
+{
+    const std::string errorPath = "short-run-" + std::to_string(getpid()) + ".err";
+    int channel[2];
+    if (pipe(channel) != 0)
+        return {"no pipe", "", 0};
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child == 0) {
+        close(channel[0]);
+        const int errors = open(errorPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (errors < 0 || dup2(errors, STDERR_FILENO) < 0)
+            _exit(2);
+        const ShortRunStep step = prepare();
+        std::string reply(replyBytes, '\0');
+        const rlimit limit{MappedBytes() + headroom, RLIM_INFINITY};
+        if (setrlimit(RLIMIT_AS, &limit) != 0)
+            _exit(3);
+        FillHeap(spare);
+        step(reply);
+        const bool written = write(channel[1], reply.data(), reply.size()) == std::ssize(reply);
+        _exit(written ? 0 : 1);
+    }
+    close(channel[1]);
+    ShortRun run;
+    char block[4096];
+    for (ssize_t count = 0; (count = read(channel[0], block, sizeof block)) > 0;)
+        run.reply.append(block, count);
+    close(channel[0]);
+
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) != child)
+        return {"no child", "", 0};
+    if (WIFSIGNALED(status))
+        run.fault = "the child was ended by signal " + std::to_string(WTERMSIG(status));
+    else if (WEXITSTATUS(status) != 0)
+        run.fault = "the child exited with " + std::to_string(WEXITSTATUS(status));
+    else if (run.reply.size() != replyBytes)
+        run.fault = "the child replied " + std::to_string(run.reply.size()) + " bytes";
+    run.errorLines = LinesIn(errorPath);
+    std::remove(errorPath.c_str());
+    return run;
+}
 
 bool CanLimitAddressSpace()
 {
