@@ -3,8 +3,10 @@
 #include <ZEDozeva/DataFile/HVFile.h>
 #include <ZEDozeva/Support/HVPrint.h>
 
+#include <atomic>
 #include <cerrno>
 #include <optional>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -39,6 +41,7 @@ public:
     }
 
     int Get() const { return descriptor; }
+    int Release() { return std::exchange(descriptor, -1); }
 
 private:
     int descriptor;
@@ -74,9 +77,83 @@ WriteLock LockNamed(const std::string &name, int descriptor)
     return WriteLock::Replaced;
 }
 
-struct CloseQuietly {
-    void operator()(std::FILE *stream) const { std::fclose(stream); }
-};
+/// Whether `name` still refers to the open file.
+bool IsNamed(const std::string &name, int descriptor)
+{
+    struct stat opened {};
+    struct stat named {};
+    return fstat(descriptor, &opened) == 0 && stat(name.c_str(), &named) == 0 &&
+           IsSameFile(opened, named);
+}
+
+/// How often a creation starts again because another run changed the file of its name meanwhile.
+constexpr int kCreationAttempts = 16;
+
+/// A new, empty file in the folder of `name`, under a name of its own, which is set to `made`.
+int CreateBeside(const std::string &name, std::string &made)
+{
+    static std::atomic<unsigned> count = 0;
+    const std::size_t slash = name.rfind('/');
+    const std::string folder = slash == std::string::npos ? "" : name.substr(0, slash + 1);
+    for (int attempt = 0; attempt < kCreationAttempts; ++attempt) {
+        made = folder + ".HVFile-" + std::to_string(getpid()) + '-' + std::to_string(count++);
+        const int descriptor = open(made.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (descriptor >= 0 || errno != EEXIST)
+            return descriptor;
+    }
+    return -1;
+}
+
+LockedStream StreamOf(Descriptor &descriptor, const char *mode, WriteLock lock)
+{
+    std::FILE *stream = fdopen(descriptor.Get(), mode);
+    if (!stream)
+        return {};
+    descriptor.Release();
+    return {stream, lock};
+}
+
+/// One try at creating the file; nothing if another run has changed the file of that name
+/// meanwhile, so that the try has to start again.
+///
+/// Where there is no file yet, it is created only if it is still missing, and locked. Otherwise the
+/// old file is locked, and a new one, made beside it and locked too, takes its name only then: no
+/// other writer can hold a file that is replaced, and a writer's file is never emptied. Old handles
+/// of the name find it replaced when they first lock.
+std::optional<LockedStream> TryCreating(const std::string &name, const char *mode)
+{
+    const Descriptor old(open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    if (old.Get() < 0 && errno == ENOENT) {
+        Descriptor created(open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+        if (created.Get() < 0)
+            return errno == EEXIST ? std::nullopt : std::optional(LockedStream{});
+        const WriteLock lock = LockNamed(name, created.Get());
+        if (lock == WriteLock::Replaced)
+            return std::nullopt;
+        if (lock == WriteLock::Refused)
+            return LockedStream{nullptr, lock};
+        return StreamOf(created, mode, lock);
+    }
+
+    if (old.Get() >= 0) {
+        const WriteLock lock = LockNamed(name, old.Get());
+        if (lock == WriteLock::Replaced ||
+            (lock == WriteLock::Refused && !IsNamed(name, old.Get())))
+            return std::nullopt;
+        if (lock == WriteLock::Refused)
+            return LockedStream{nullptr, lock};
+    }
+    std::string made;
+    Descriptor created(CreateBeside(name, made));
+    if (created.Get() < 0)
+        return LockedStream{};
+    const WriteLock lock = Lock(created.Get());
+    if (std::rename(made.c_str(), name.c_str()) != 0) {
+        unlink(made.c_str());
+        return LockedStream{};
+    }
+    return StreamOf(created, mode, lock);
+}
 
 bool Put(const HVFile &file, const void *data, std::size_t bytes, const std::string &location,
          const char *message)
@@ -125,21 +202,12 @@ bool ReportRefusedLock(const std::string &location, const std::string &name, Wri
     return true;
 }
 
-// The old file stays locked until the new one is, so that no other writer can slip in between
-// and have its file removed.
 LockedStream CreateForWriting(const std::string &name, const char *mode)
 {
-    const Descriptor old(open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-    if (old.Get() >= 0 && Lock(old.Get()) == WriteLock::Refused)
-        return {nullptr, WriteLock::Refused};
-    unlink(name.c_str());
-    std::unique_ptr<std::FILE, CloseQuietly> stream(std::fopen(name.c_str(), mode));
-    if (!stream)
-        return {};
-    const WriteLock lock = LockForWriting(name, stream.get());
-    if (lock == WriteLock::Refused || lock == WriteLock::Replaced)
-        return {nullptr, lock};
-    return {stream.release(), lock};
+    for (int attempt = 0; attempt < kCreationAttempts; ++attempt)
+        if (const std::optional<LockedStream> created = TryCreating(name, mode))
+            return *created;
+    return {nullptr, WriteLock::Refused};
 }
 
 } // namespace HVDetail
@@ -154,6 +222,35 @@ struct HVFileStorage {
     std::optional<WriteLock> lock;
 };
 
+namespace {
+
+// A name read from a file may be that of a named pipe without a writer, whose opening would wait
+// for one, or of a device. Only a regular file is kept, and it is read as it would be otherwise.
+// False, with a report, for anything else; a file that cannot be opened is left to the caller.
+bool OpenRegular(HVFileStorage &storage, bool readOnly)
+{
+    const int access = readOnly ? O_RDONLY : O_RDWR;
+    Descriptor opened(open(storage.name.c_str(), access | O_CLOEXEC | O_NONBLOCK));
+    if (opened.Get() < 0)
+        return true;
+    struct stat status {};
+    if (fstat(opened.Get(), &status) != 0 || !S_ISREG(status.st_mode)) {
+        HVErrorMessage("HVFile(name,type)",
+                       "The file " + Quoted(storage.name) + " is not a regular file.");
+        return false;
+    }
+    const int flags = fcntl(opened.Get(), F_GETFL);
+    if (flags == -1 || fcntl(opened.Get(), F_SETFL, flags & ~O_NONBLOCK) == -1)
+        return true;
+    if (std::FILE *stream = fdopen(opened.Get(), readOnly ? "rb" : "r+b")) {
+        opened.Release();
+        storage.stream.reset(stream);
+    }
+    return true;
+}
+
+} // namespace
+
 HVFile::HVFile() : storage(std::make_shared<HVFileStorage>()) {}
 
 HVFile::HVFile(const std::string &name, OpenType type) : HVFile(name, NativeEndian, type) {}
@@ -167,7 +264,8 @@ HVFile::HVFile(const std::string &name, Endian endian, OpenType type) : HVFile()
     storage->readOnly = type == OpenReadOnly;
     storage->endian = endian;
     if (type == OpenReadOnly || type == OpenExisting) {
-        storage->stream.reset(std::fopen(name.c_str(), type == OpenReadOnly ? "rbe" : "r+be"));
+        if (!OpenRegular(*storage, type == OpenReadOnly))
+            return;
     } else if (const LockedStream created = CreateForWriting(name, "w+be");
                ReportRefusedLock(location, name, created.lock)) {
         return;
@@ -181,7 +279,7 @@ HVFile::HVFile(const std::string &name, Endian endian, OpenType type) : HVFile()
 
 bool HVFile::CanOpen(const std::string &name, OpenType)
 {
-    return Stream(std::fopen(name.c_str(), "rbe")) != nullptr;
+    return Descriptor(open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)).Get() >= 0;
 }
 
 std::string HVFile::Name() const

@@ -27,10 +27,10 @@ struct LockedStream {
     WriteLock lock = WriteLock::Unsupported;
 };
 
-/// Opens the file with the `fopen` mode, which should close it on exec, after removing any file of
-/// that name, and takes its lock.
-/// While another writer holds the old file, it is left as it is and the stream is null. A file
-/// that cannot be created is not reported.
+/// Puts a new, empty file in the place of any file of that name, and opens it, locked, with the
+/// `fdopen` mode; it closes on exec. Of several runs that create one name at once, one gets the
+/// file and the others are refused. While another writer holds the old file, it is left as it is
+/// and the stream is null. A file that cannot be created is not reported.
 LockedStream CreateForWriting(const std::string &name, const char *mode);
 
 } // namespace HVDetail

@@ -13,6 +13,7 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -350,6 +351,78 @@ TEST_F(DataFile, TwoProcessesSavingAtOnceLoseNoSaveThatReportedNothing)
     }
 }
 
+// Each round releases three runs at once, which all create the file, save, flush and keep their
+// handles until every one has tried: with a file there before and without.
+TEST_F(DataFile, OfRunsThatCreateOneFileAtOnceExactlyOneWritesAndKeepsItsSave)
+{
+    constexpr int kRounds = 120;
+    constexpr int kRuns = 3;
+    const Lines refused{"HVFile(name,type): " + kOtherWriter, "HVDataFile::Save: Empty File."};
+    const auto run = [&](int id, int start, int result, int done) {
+        dup2(open("/dev/null", O_WRONLY), STDERR_FILENO);
+        std::optional<HVDataFile> file;
+        char byte = 0;
+        std::ignore = read(start, &byte, 1);
+        const Lines reports = ReportsOf([&] {
+            file.emplace("d.hvbin", HVFile::CreateNew);
+            file->Save(id, "run" + std::to_string(id));
+            file->Flush();
+        });
+        const char told[] = {static_cast<char>(id), reports.empty()      ? 'k'
+                                                    : reports == refused ? 'r'
+                                                                         : '?'};
+        std::ignore = write(result, told, sizeof told);
+        std::ignore = read(done, &byte, 1);
+        _exit(0);
+    };
+
+    int writers = 0;
+    int lostSaves = 0;
+    for (int round = 0; round < kRounds; ++round) {
+        const bool hadFile = round % 2 == 1;
+        if (hadFile)
+            Create().Save(1, "old");
+        else
+            std::filesystem::remove("d.hvbin");
+        int start[2];
+        int result[2];
+        int done[2];
+        ASSERT_EQ(pipe(start) | pipe(result) | pipe(done), 0);
+        for (int id = 0; id < kRuns; ++id)
+            if (fork() == 0) {
+                close(start[1]);
+                close(done[1]);
+                run(id, start[0], result[1], done[0]);
+            }
+        close(result[1]);
+        close(start[0]);
+        close(start[1]);
+        std::string outcomes(kRuns, ' ');
+        for (int told = 0; told < kRuns; ++told) {
+            char message[2];
+            ASSERT_EQ(read(result[0], message, sizeof message), 2);
+            outcomes.at(message[0]) = message[1];
+        }
+        close(result[0]);
+        close(done[1]);
+        close(done[0]);
+        for (int status = 0; wait(&status) > 0;)
+            EXPECT_EQ(status, 0);
+
+        SCOPED_TRACE(testing::Message() << "round " << round << ": " << outcomes);
+        EXPECT_EQ(outcomes.find('?'), std::string::npos);
+        writers += static_cast<int>(std::ranges::count(outcomes, 'k'));
+        EXPECT_EQ(std::ranges::count(outcomes, 'k'), 1);
+        const HVDataFile reader = Reopen();
+        EXPECT_EQ(NamesIn(reader).size(), 1U);
+        for (int id = 0; id < kRuns; ++id)
+            if (outcomes[id] == 'k' && reader.ReadInt("run" + std::to_string(id)) != id)
+                ++lostSaves;
+    }
+    EXPECT_EQ(writers, kRounds);
+    EXPECT_EQ(lostSaves, 0);
+}
+
 TEST_F(DataFile, BadReadsAreReportedAndEmpty)
 {
     const HVDataFile file = Holding(
@@ -665,6 +738,20 @@ TEST_F(IndexFile, ADamagedOrForeignOneHidesNothingAndAddsNothing)
         MakeFile("d.index", index);
         EXPECT_EQ(NamesIn(Holding(data)), (Lines{"a", "b", "c"})) << &index - indexes;
     }
+}
+
+// A named pipe without a writer would hold the opening up for good.
+TEST_F(IndexFile, OneThatIsNoRegularFileIsReportedOnceAndTheWalkFindsAll)
+{
+    ASSERT_EQ(mkfifo("d.index", 0600), 0);
+    EXPECT_EQ(ReportsOf([&] {
+                  HVDataFile file = Holding(data, HVFile::OpenExisting);
+                  EXPECT_EQ(NamesIn(file), (Lines{"a", "b", "c"}));
+                  file.Save(1, "d");
+                  EXPECT_EQ(file.ReadInt("d"), 1);
+              }),
+              Lines{"HVFile(name,type): The file \"d.index\" is not a regular file."});
+    EXPECT_TRUE(std::filesystem::is_fifo("d.index"));
 }
 
 TEST_F(IndexFile, ARecordBeyondTheEndDoesNotHideAnEarlierSaveOfItsName)

@@ -6,6 +6,8 @@
 
 #include <cmath>
 
+#include <sys/stat.h>
+
 using namespace std::string_literals;
 
 namespace {
@@ -107,6 +109,26 @@ TEST_F(File, OneWriterAtATimeWhileCopiesAndReadersGoOn)
     EXPECT_TRUE(HVFile("g", HVFile::CreateNew).IsOpen());
     EXPECT_EQ(ReportsOf([&] { EXPECT_FALSE(replaced.WriteString("gh")); }),
               Lines{"HVFile::WriteString(string): The file \"g\" has been replaced."});
+}
+
+// A named pipe without a writer would hold the opening up for good.
+TEST_F(File, OnlyARegularFileIsOpenedAndAPipeIsNotWaitedFor)
+{
+    ASSERT_EQ(mkfifo("pipe", 0600), 0);
+    std::filesystem::create_directory("folder");
+    const auto notRegular = [](const std::string &name) {
+        return "HVFile(name,type): The file \"" + name + "\" is not a regular file.";
+    };
+    const std::tuple<std::string, HVFile::OpenType, std::string> cases[] = {
+        {"pipe", HVFile::OpenReadOnly, notRegular("pipe")},
+        {"pipe", HVFile::OpenExisting, notRegular("pipe")},
+        {"/dev/null", HVFile::OpenReadOnly, notRegular("/dev/null")},
+        {"/dev/null", HVFile::OpenExisting, notRegular("/dev/null")},
+        {"folder", HVFile::OpenReadOnly, notRegular("folder")},
+        {"folder", HVFile::OpenExisting, "HVFile(name,type): Could not open the file \"folder\""}};
+    for (const auto &[name, type, report] : cases)
+        EXPECT_EQ(ReportsOf([&] { EXPECT_FALSE(HVFile(name, type).IsOpen()); }), Lines{report});
+    EXPECT_TRUE(HVFile::CanOpen("pipe", HVFile::OpenReadOnly));
 }
 
 TEST_F(File, AFailedWriteFlushOrCloseIsReported)
