@@ -5,10 +5,12 @@
 
 #include <atomic>
 #include <cerrno>
+#include <mutex>
 #include <optional>
 #include <utility>
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -212,7 +214,20 @@ LockedStream CreateForWriting(const std::string &name, const char *mode)
 
 } // namespace HVDetail
 
+namespace {
+
+/// How many forks lie between the process that the program started in and this one.
+std::atomic<unsigned> forks = 0;
+
+} // namespace
+
 struct HVFileStorage {
+    HVFileStorage() = default;
+    HVFileStorage(const HVFileStorage &) = delete;
+    HVFileStorage &operator=(const HVFileStorage &) = delete;
+    /// Leaves the list of writing handles before the stream closes.
+    ~HVFileStorage();
+
     std::string name;
     Stream stream;
     bool readOnly = true;
@@ -220,7 +235,91 @@ struct HVFileStorage {
     long long length = -1;
     /// Nothing until the handle first writes.
     std::optional<WriteLock> lock;
+    /// The forks behind the process that opened the file.
+    unsigned generation = forks.load(std::memory_order_relaxed);
+    /// The descriptor of a handle that can write, while it is in the list of writing handles.
+    int descriptor = -1;
+    HVFileStorage *previous = nullptr;
+    HVFileStorage *next = nullptr;
 };
+
+namespace {
+
+/// The handles of this process that can write. A child that fork makes gives up their
+/// descriptors at once, for one that writes nowhere: the child would otherwise write out again
+/// what its parent had buffered when it ends with exit(), and whatever it did would move the
+/// offset that it shares with its parent.
+struct WritingHandles {
+    std::mutex mutex;
+    HVFileStorage *first = nullptr;
+};
+
+// Never destroyed: handles may still close while the program exits.
+WritingHandles &Writing()
+{
+    static auto &handles = *new WritingHandles;
+    return handles;
+}
+
+void HoldWritingHandles()
+{
+    Writing().mutex.lock();
+}
+
+void ReleaseWritingHandles()
+{
+    Writing().mutex.unlock();
+}
+
+// Runs in the child, which may only make calls that are safe in a signal handler.
+void GiveUpWritingHandles()
+{
+    forks.fetch_add(1, std::memory_order_relaxed);
+    int sink = open("/dev/null", O_RDWR | O_CLOEXEC);
+    if (sink < 0)
+        sink = open("/", O_RDONLY | O_CLOEXEC); // refuses every write
+    for (const HVFileStorage *file = Writing().first; file && sink >= 0; file = file->next)
+        if (dup2(sink, file->descriptor) >= 0)
+            fcntl(file->descriptor, F_SETFD, FD_CLOEXEC);
+    if (sink >= 0)
+        close(sink);
+    ReleaseWritingHandles();
+}
+
+void ListWriting(HVFileStorage &file)
+{
+    [[maybe_unused]] static const int registered =
+        pthread_atfork(HoldWritingHandles, ReleaseWritingHandles, GiveUpWritingHandles);
+    WritingHandles &handles = Writing();
+    const std::scoped_lock lock(handles.mutex);
+    file.descriptor = fileno(file.stream.get());
+    file.next = std::exchange(handles.first, &file);
+    if (file.next)
+        file.next->previous = &file;
+}
+
+} // namespace
+
+HVFileStorage::~HVFileStorage()
+{
+    if (descriptor < 0)
+        return;
+    WritingHandles &handles = Writing();
+    const std::scoped_lock lock(handles.mutex);
+    (previous ? previous->next : handles.first) = next;
+    if (next)
+        next->previous = previous;
+}
+
+namespace HVDetail {
+
+void ReportInherited(const std::string &location, const std::string &name)
+{
+    HVErrorMessage(location,
+                   "The handle on the file " + Quoted(name) + " was opened by the parent process.");
+}
+
+} // namespace HVDetail
 
 namespace {
 
@@ -275,6 +374,8 @@ HVFile::HVFile(const std::string &name, Endian endian, OpenType type) : HVFile()
     }
     if (!IsOpen())
         HVErrorMessage(location, "Could not open the file " + Quoted(name));
+    else if (!IsReadOnly())
+        ListWriting(*storage);
 }
 
 bool HVFile::CanOpen(const std::string &name, OpenType)
@@ -317,6 +418,10 @@ bool HVFile::CheckWriteErrorState(const std::string &location) const
 
 bool HVFile::TakeWriteLock(const std::string &location) const
 {
+    if (IsInherited()) {
+        ReportInherited(location, Name());
+        return false;
+    }
     if (!IsOpen() || storage->lock)
         return true;
     const WriteLock lock = LockForWriting(Name(), GetFILE());
@@ -328,7 +433,12 @@ bool HVFile::TakeWriteLock(const std::string &location) const
 
 bool HVFile::HoldsWriteLock() const
 {
-    return storage->lock == WriteLock::Held;
+    return storage->lock == WriteLock::Held && !IsInherited();
+}
+
+bool HVFile::IsInherited() const
+{
+    return storage->descriptor >= 0 && storage->generation != forks.load(std::memory_order_relaxed);
 }
 
 bool HVFile::WriteArray(const void *data, std::size_t bytes, const char *family) const

@@ -151,6 +151,71 @@ TEST_F(DataFile, SavesReachTheFileWhenTheProgramCallsExit)
     EXPECT_EQ(file.ReadString("Seq_Var"), "Surface3D");
 }
 
+/// Saves a and b, and leaves b buffered.
+HVDataFile WithAnUnflushedSave(const std::string &name)
+{
+    HVDataFile file(HVFile(name, HVFile::LittleEndian, HVFile::CreateNew));
+    file.Save(1, "a");
+    file.Flush();
+    file.Save(2, "b");
+    return file;
+}
+
+// A child of a writer that saves, reads and ends with exit(), and reports to its parent through
+// `told` the value that it read and its reports.
+void ChildUsingTheWriter(HVDataFile &file, int told)
+{
+    int read = -1;
+    const Lines reports = ReportsOf([&] {
+        file.Save(5, "x");
+        file.Flush();
+        read = file.ReadInt("a");
+    });
+    std::string text = std::to_string(read);
+    for (const std::string &report : reports)
+        text += '\n' + report;
+    std::ignore = write(told, text.data(), text.size());
+    std::exit(0);
+}
+
+// The child shares its parent's stream, buffer and offset, and exit() writes out every stream.
+TEST_F(DataFile, AForkedChildWritesNothingOfItsParentsAndIsRefused)
+{
+    const std::string inherited =
+        "The handle on the file \"d.hvbin\" was opened by the parent process.";
+    for (const bool childUsesIt : {false, true}) {
+        SCOPED_TRACE(childUsesIt);
+        HVDataFile file = WithAnUnflushedSave("d.hvbin");
+        int told[2];
+        ASSERT_EQ(pipe(told), 0);
+        const pid_t child = fork();
+        if (child == 0) {
+            close(told[0]);
+            if (childUsesIt)
+                ChildUsingTheWriter(file, told[1]);
+            std::exit(0);
+        }
+        close(told[1]);
+        std::string text;
+        char block[256];
+        for (ssize_t got = 0; (got = read(told[0], block, sizeof block)) > 0;)
+            text.append(block, got);
+        close(told[0]);
+        int status = -1;
+        waitpid(child, &status, 0);
+        EXPECT_EQ(status, 0);
+        const std::string reads = "0\nHVDataFile::Save: " + inherited + "\nHVDataFile::Read: ";
+        EXPECT_EQ(text, childUsesIt ? reads + inherited : "");
+
+        EXPECT_EQ(file.ReadInt("b"), 2);
+        file.Save(3, "c");
+        EXPECT_EQ(file.ReadInt("c"), 3);
+        file = {};
+        WithAnUnflushedSave("e.hvbin").Save(3, "c");
+        EXPECT_EQ(BytesOfFile("d.hvbin"), BytesOfFile("e.hvbin"));
+    }
+}
+
 TEST_F(DataFile, ThreadsMayShareIt)
 {
     HVDataFile file = Create();
@@ -241,26 +306,34 @@ TEST_F(DataFile, CopiesShareTheLockAndReadersAreNeverRefused)
 
 TEST_F(DataFile, AProgramThatTheWriterStartsHoldsNoLock)
 {
-    std::optional<HVDataFile> writer = Create();
-    writer->Save(1, "a");
-    // The end of a pipe that closes on exec tells when the child runs the new program; under
-    // emulation posix_spawn may return before.
-    int started[2];
-    ASSERT_EQ(pipe2(started, O_CLOEXEC), 0);
-    pid_t child = 0;
     char *arguments[] = {const_cast<char *>("sleep"), const_cast<char *>("60"), nullptr};
-    ASSERT_EQ(posix_spawn(&child, "/bin/sleep", nullptr, nullptr, arguments, environ), 0);
-    close(started[1]);
-    char byte;
-    EXPECT_EQ(read(started[0], &byte, 1), 0);
-    close(started[0]);
-    writer.reset();
+    for (const bool spawns : {true, false}) {
+        SCOPED_TRACE(spawns);
+        std::optional<HVDataFile> writer = Create();
+        writer->Save(1, "a");
+        // The end of a pipe that closes on exec tells when the child runs the new program; under
+        // emulation posix_spawn may return before.
+        int started[2];
+        ASSERT_EQ(pipe2(started, O_CLOEXEC), 0);
+        pid_t child = 0;
+        if (spawns)
+            ASSERT_EQ(posix_spawn(&child, "/bin/sleep", nullptr, nullptr, arguments, environ), 0);
+        else if ((child = fork()) == 0) {
+            execv("/bin/sleep", arguments);
+            _exit(1);
+        }
+        close(started[1]);
+        char byte;
+        EXPECT_EQ(read(started[0], &byte, 1), 0);
+        close(started[0]);
+        writer.reset();
 
-    HVDataFile next = Reopen(HVFile::OpenExisting);
-    EXPECT_EQ(ReportsOf([&] { next.Save(2, "b"); }), Lines{});
-    kill(child, SIGKILL);
-    waitpid(child, nullptr, 0);
-    EXPECT_EQ(next.ReadInt("b"), 2);
+        HVDataFile next = Reopen(HVFile::OpenExisting);
+        EXPECT_EQ(ReportsOf([&] { next.Save(2, "b"); }), Lines{});
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        EXPECT_EQ(next.ReadInt("b"), 2);
+    }
 }
 
 TEST_F(DataFile, WhereNoFileCanBeLockedSavesGoOnAsBefore)

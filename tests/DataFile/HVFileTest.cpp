@@ -7,6 +7,8 @@
 #include <cmath>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace std::string_literals;
 
@@ -129,6 +131,30 @@ TEST_F(File, OnlyARegularFileIsOpenedAndAPipeIsNotWaitedFor)
     for (const auto &[name, type, report] : cases)
         EXPECT_EQ(ReportsOf([&] { EXPECT_FALSE(HVFile(name, type).IsOpen()); }), Lines{report});
     EXPECT_TRUE(HVFile::CanOpen("pipe", HVFile::OpenReadOnly));
+}
+
+// The child shares its parent's stream, buffer and offset, and exit() writes out every stream.
+TEST_F(File, AForkedChildWritesNothingOfItsParentsAndIsRefused)
+{
+    const HVFile file("f", HVFile::CreateNew);
+    EXPECT_TRUE(file.WriteString("ab"));
+    const pid_t child = fork();
+    if (child == 0) {
+        const std::string inherited =
+            ": The handle on the file \"f\" was opened by the parent process.";
+        const bool refused = ReportsOf([&] {
+                                 file.WriteString("zz");
+                                 file.SetPosition(0);
+                                 file.ReadLine();
+                             }) == Lines{"HVFile::WriteString(string)" + inherited,
+                                         "HVFile::ReadLine()" + inherited};
+        std::exit(refused ? 0 : 1);
+    }
+    int status = -1;
+    waitpid(child, &status, 0);
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(file.WriteString("cd") && file.Flush());
+    EXPECT_EQ(BytesOfFile("f"), "abcd");
 }
 
 TEST_F(File, AFailedWriteFlushOrCloseIsReported)
