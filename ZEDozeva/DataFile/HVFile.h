@@ -44,8 +44,8 @@ LockedStream CreateForWriting(const std::string &name, const char *mode);
 /// Numbers are read and written in the byte order of this machine. A read or write that fails is
 /// reported and gives false, 0, NaN or the empty string; the handle stays usable.
 ///
-/// Only a regular file is opened: a named pipe, a device or a folder is reported, and is not
-/// waited for.
+/// `OpenReadOnly` and `OpenExisting` open only a regular file: a named pipe, a device or a folder
+/// is reported, and is not waited for.
 ///
 /// One writer at a time: a handle holds an exclusive advisory lock on the file from its first
 /// write, or from its opening with `CreateNew`, until its last copy goes. Another handle that
@@ -61,12 +61,12 @@ LockedStream CreateForWriting(const std::string &name, const char *mode);
 /// remove a file while a run writes it: the writer does not notice, and what it saves after that
 /// is lost or lands at the wrong offset.
 ///
-/// A child process that fork makes inherits the handles of its parent. Those for reading it may
-/// use as its parent does, though the position of their stream is one with the parent's. Those
-/// that can write are the parent's alone: the child writes nothing of what its parent had
-/// buffered, however it ends, holds no lock, and is refused with a report when it writes or reads
-/// through them. A child may still close them, and may open the file afresh like any process. A
-/// program that it starts with exec keeps none of the files open.
+/// A child process that fork makes inherits the handles of its parent. It may read through those
+/// opened read-only, whose position it shares with its parent. Those that can write stay the
+/// parent's alone: the child writes nothing of what its parent had buffered, however it ends,
+/// holds none of their locks, and is refused with a report when it writes or reads through them.
+/// It may let them go, and open the file afresh like any process. A program started with exec
+/// keeps none of the files open.
 class HVFile {
 public:
     enum OpenType : int {
