@@ -119,13 +119,15 @@ LockedStream StreamOf(Descriptor &descriptor, const char *mode, WriteLock lock)
 /// meanwhile, so that the try has to start again.
 ///
 /// Where there is no file yet, it is created only if it is still missing, and locked. Otherwise the
-/// old file is locked, and a new one, made beside it and locked too, takes its name only then: no
-/// other writer can hold a file that is replaced, and a writer's file is never emptied. Old handles
-/// of the name find it replaced when they first lock.
+/// old file, if there is one behind the name, is locked, and a new one, made beside it and locked
+/// too, takes its name only then: no other writer can hold a file that is replaced, and a writer's
+/// file is never emptied. Old handles of the name find it replaced when they first lock.
 std::optional<LockedStream> TryCreating(const std::string &name, const char *mode)
 {
     const Descriptor old(open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-    if (old.Get() < 0 && errno == ENOENT) {
+    struct stat link {};
+    const bool isMissing = old.Get() < 0 && errno == ENOENT;
+    if (isMissing && !(lstat(name.c_str(), &link) == 0 && S_ISLNK(link.st_mode))) {
         Descriptor created(open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
         if (created.Get() < 0)
             return errno == EEXIST ? std::nullopt : std::optional(LockedStream{});

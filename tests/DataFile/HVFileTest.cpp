@@ -53,6 +53,10 @@ TEST_F(File, ReadsBackWhatItWrote)
     EXPECT_TRUE(file.ReadFortranBinary().IsEmpty());
     EXPECT_TRUE(file.ReadBinary(number));
     EXPECT_EQ(number(0), -4);
+
+    std::filesystem::create_symlink("missing", "link");
+    EXPECT_TRUE(HVFile("link", HVFile::CreateNew).WriteString("x"));
+    EXPECT_EQ(BytesOfFile("link"), "x");
 }
 
 TEST_F(File, RefusalsNameTheOperation)
