@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <vector>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace HVDetail {
@@ -126,8 +127,12 @@ IndexedEntries ReadIndex(const std::string &dataName, FileWindow &data, std::int
     return result;
 }
 
+// What is not a regular file is no index, and is left alone without a report.
 void RemoveIndex(const std::string &dataName)
 {
+    struct stat status {};
+    if (stat(IndexName(dataName).c_str(), &status) != 0 || !S_ISREG(status.st_mode))
+        return;
     if (std::optional<FileWindow> file = OpenIndex(dataName); file && ReadsAsIndex(*file))
         unlink(IndexName(dataName).c_str());
 }

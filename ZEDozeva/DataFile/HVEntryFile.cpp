@@ -46,6 +46,10 @@ std::optional<AnyArray> EntryFile::ReadArray(std::int64_t offset, ElementType ty
 {
     const int width = kElementBytes[type];
     const std::optional<int> count = ElementCount(m, n, o);
+    if (file.IsInherited()) {
+        ReportInherited(owner + "::Read", file.Name());
+        return std::nullopt;
+    }
     if (!count || !Reaches(offset + std::int64_t{*count} * width)) {
         ReportShortRead(type);
         return std::nullopt;
@@ -70,7 +74,7 @@ bool EntryFile::RefuseSave(const std::string &message) const
 // open, and keeps its lock.
 bool EntryFile::CanSave(const char *whenClosed)
 {
-    if (takesSaves)
+    if (takesSaves && !file.IsInherited())
         return true;
     if (file.IsReadOnly())
         return RefuseSave("File is read only.");

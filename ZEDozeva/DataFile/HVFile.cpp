@@ -3,10 +3,14 @@
 #include <ZEDozeva/DataFile/HVFile.h>
 #include <ZEDozeva/Support/HVPrint.h>
 
+#include <atomic>
 #include <cerrno>
+#include <mutex>
 #include <optional>
+#include <utility>
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -39,6 +43,7 @@ public:
     }
 
     int Get() const { return descriptor; }
+    int Release() { return std::exchange(descriptor, -1); }
 
 private:
     int descriptor;
@@ -74,9 +79,85 @@ WriteLock LockNamed(const std::string &name, int descriptor)
     return WriteLock::Replaced;
 }
 
-struct CloseQuietly {
-    void operator()(std::FILE *stream) const { std::fclose(stream); }
-};
+/// Whether `name` still refers to the open file.
+bool IsNamed(const std::string &name, int descriptor)
+{
+    struct stat opened {};
+    struct stat named {};
+    return fstat(descriptor, &opened) == 0 && stat(name.c_str(), &named) == 0 &&
+           IsSameFile(opened, named);
+}
+
+/// How often a creation starts again because another run changed the file of its name meanwhile.
+constexpr int kCreationAttempts = 16;
+
+/// A new, empty file in the folder of `name`, under a name of its own, which is set to `made`.
+int CreateBeside(const std::string &name, std::string &made)
+{
+    static std::atomic<unsigned> count = 0;
+    const std::size_t slash = name.rfind('/');
+    const std::string folder = slash == std::string::npos ? "" : name.substr(0, slash + 1);
+    for (int attempt = 0; attempt < kCreationAttempts; ++attempt) {
+        made = folder + ".HVFile-" + std::to_string(getpid()) + '-' + std::to_string(count++);
+        const int descriptor = open(made.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (descriptor >= 0 || errno != EEXIST)
+            return descriptor;
+    }
+    return -1;
+}
+
+LockedStream StreamOf(Descriptor &descriptor, const char *mode, WriteLock lock)
+{
+    std::FILE *stream = fdopen(descriptor.Get(), mode);
+    if (!stream)
+        return {};
+    descriptor.Release();
+    return {stream, lock};
+}
+
+/// One try at creating the file; nothing if another run has changed the file of that name
+/// meanwhile, so that the try has to start again.
+///
+/// Where there is no file yet, it is created only if it is still missing, and locked. Otherwise the
+/// old file, if there is one behind the name, is locked, and a new one, made beside it and locked
+/// too, takes its name only then: no other writer can hold a file that is replaced, and a writer's
+/// file is never emptied. Old handles of the name find it replaced when they first lock.
+std::optional<LockedStream> TryCreating(const std::string &name, const char *mode)
+{
+    const Descriptor old(open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    struct stat link {};
+    const bool isMissing = old.Get() < 0 && errno == ENOENT;
+    if (isMissing && !(lstat(name.c_str(), &link) == 0 && S_ISLNK(link.st_mode))) {
+        Descriptor created(open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+        if (created.Get() < 0)
+            return errno == EEXIST ? std::nullopt : std::optional(LockedStream{});
+        const WriteLock lock = LockNamed(name, created.Get());
+        if (lock == WriteLock::Replaced)
+            return std::nullopt;
+        if (lock == WriteLock::Refused)
+            return LockedStream{nullptr, lock};
+        return StreamOf(created, mode, lock);
+    }
+
+    if (old.Get() >= 0) {
+        const WriteLock lock = LockNamed(name, old.Get());
+        if (lock == WriteLock::Replaced ||
+            (lock == WriteLock::Refused && !IsNamed(name, old.Get())))
+            return std::nullopt;
+        if (lock == WriteLock::Refused)
+            return LockedStream{nullptr, lock};
+    }
+    std::string made;
+    Descriptor created(CreateBeside(name, made));
+    if (created.Get() < 0)
+        return LockedStream{};
+    const WriteLock lock = Lock(created.Get());
+    if (std::rename(made.c_str(), name.c_str()) != 0) {
+        unlink(made.c_str());
+        return LockedStream{};
+    }
+    return StreamOf(created, mode, lock);
+}
 
 bool Put(const HVFile &file, const void *data, std::size_t bytes, const std::string &location,
          const char *message)
@@ -125,26 +206,30 @@ bool ReportRefusedLock(const std::string &location, const std::string &name, Wri
     return true;
 }
 
-// The old file stays locked until the new one is, so that no other writer can slip in between
-// and have its file removed.
 LockedStream CreateForWriting(const std::string &name, const char *mode)
 {
-    const Descriptor old(open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-    if (old.Get() >= 0 && Lock(old.Get()) == WriteLock::Refused)
-        return {nullptr, WriteLock::Refused};
-    unlink(name.c_str());
-    std::unique_ptr<std::FILE, CloseQuietly> stream(std::fopen(name.c_str(), mode));
-    if (!stream)
-        return {};
-    const WriteLock lock = LockForWriting(name, stream.get());
-    if (lock == WriteLock::Refused || lock == WriteLock::Replaced)
-        return {nullptr, lock};
-    return {stream.release(), lock};
+    for (int attempt = 0; attempt < kCreationAttempts; ++attempt)
+        if (const std::optional<LockedStream> created = TryCreating(name, mode))
+            return *created;
+    return {nullptr, WriteLock::Refused};
 }
 
 } // namespace HVDetail
 
+namespace {
+
+/// How many forks lie between the process that the program started in and this one.
+std::atomic<unsigned> forks = 0;
+
+} // namespace
+
 struct HVFileStorage {
+    HVFileStorage() = default;
+    HVFileStorage(const HVFileStorage &) = delete;
+    HVFileStorage &operator=(const HVFileStorage &) = delete;
+    /// Leaves the list of writing handles before the stream closes.
+    ~HVFileStorage();
+
     std::string name;
     Stream stream;
     bool readOnly = true;
@@ -152,7 +237,120 @@ struct HVFileStorage {
     long long length = -1;
     /// Nothing until the handle first writes.
     std::optional<WriteLock> lock;
+    /// The forks behind the process that opened the file.
+    unsigned generation = forks.load(std::memory_order_relaxed);
+    /// The descriptor of a handle that can write, while it is in the list of writing handles.
+    int descriptor = -1;
+    HVFileStorage *previous = nullptr;
+    HVFileStorage *next = nullptr;
 };
+
+namespace {
+
+/// The handles of this process that can write. A child that fork makes gives up their
+/// descriptors at once, for one that writes nowhere: the child would otherwise write out again
+/// what its parent had buffered when it ends with exit(), and whatever it did would move the
+/// offset that it shares with its parent.
+struct WritingHandles {
+    std::mutex mutex;
+    HVFileStorage *first = nullptr;
+};
+
+// Never destroyed: handles may still close while the program exits.
+WritingHandles &Writing()
+{
+    static auto &handles = *new WritingHandles;
+    return handles;
+}
+
+void HoldWritingHandles()
+{
+    Writing().mutex.lock();
+}
+
+void ReleaseWritingHandles()
+{
+    Writing().mutex.unlock();
+}
+
+// Runs in the child, which may only make calls that are safe in a signal handler.
+void GiveUpWritingHandles()
+{
+    forks.fetch_add(1, std::memory_order_relaxed);
+    int sink = open("/dev/null", O_RDWR | O_CLOEXEC);
+    if (sink < 0)
+        sink = open("/", O_RDONLY | O_CLOEXEC); // refuses every write
+    for (const HVFileStorage *file = Writing().first; file && sink >= 0; file = file->next)
+        if (dup2(sink, file->descriptor) >= 0)
+            fcntl(file->descriptor, F_SETFD, FD_CLOEXEC);
+    if (sink >= 0)
+        close(sink);
+    ReleaseWritingHandles();
+}
+
+void ListWriting(HVFileStorage &file)
+{
+    [[maybe_unused]] static const int registered =
+        pthread_atfork(HoldWritingHandles, ReleaseWritingHandles, GiveUpWritingHandles);
+    WritingHandles &handles = Writing();
+    const std::scoped_lock lock(handles.mutex);
+    file.descriptor = fileno(file.stream.get());
+    file.next = std::exchange(handles.first, &file);
+    if (file.next)
+        file.next->previous = &file;
+}
+
+} // namespace
+
+HVFileStorage::~HVFileStorage()
+{
+    if (descriptor < 0)
+        return;
+    WritingHandles &handles = Writing();
+    const std::scoped_lock lock(handles.mutex);
+    (previous ? previous->next : handles.first) = next;
+    if (next)
+        next->previous = previous;
+}
+
+namespace HVDetail {
+
+void ReportInherited(const std::string &location, const std::string &name)
+{
+    HVErrorMessage(location,
+                   "The handle on the file " + Quoted(name) + " was opened by the parent process.");
+}
+
+} // namespace HVDetail
+
+namespace {
+
+// A name read from a file may be that of a named pipe without a writer, whose opening would wait
+// for one, or of a device. Only a regular file is kept, and it is read as it would be otherwise.
+// False, with a report, for anything else; a file that cannot be opened is left to the caller.
+bool OpenRegular(HVFileStorage &storage, bool readOnly)
+{
+    const int access = readOnly ? O_RDONLY : O_RDWR;
+    Descriptor opened(open(storage.name.c_str(), access | O_CLOEXEC | O_NONBLOCK));
+    if (opened.Get() < 0)
+        return true;
+    struct stat status {};
+    if (fstat(opened.Get(), &status) != 0 || !S_ISREG(status.st_mode)) {
+        HVErrorMessage("HVFile(name,type)",
+                       "The file " + Quoted(storage.name) + " is not a regular file.");
+        return false;
+    }
+    const int flags = fcntl(opened.Get(), F_GETFL);
+    if (flags == -1 || fcntl(opened.Get(), F_SETFL, flags & ~O_NONBLOCK) == -1)
+        return true;
+    if (std::FILE *stream = fdopen(opened.Get(), readOnly ? "rb" : "r+b")) {
+        opened.Release();
+        storage.stream.reset(stream);
+    }
+    return true;
+}
+
+} // namespace
 
 HVFile::HVFile() : storage(std::make_shared<HVFileStorage>()) {}
 
@@ -167,7 +365,8 @@ HVFile::HVFile(const std::string &name, Endian endian, OpenType type) : HVFile()
     storage->readOnly = type == OpenReadOnly;
     storage->endian = endian;
     if (type == OpenReadOnly || type == OpenExisting) {
-        storage->stream.reset(std::fopen(name.c_str(), type == OpenReadOnly ? "rbe" : "r+be"));
+        if (!OpenRegular(*storage, type == OpenReadOnly))
+            return;
     } else if (const LockedStream created = CreateForWriting(name, "w+be");
                ReportRefusedLock(location, name, created.lock)) {
         return;
@@ -177,11 +376,13 @@ HVFile::HVFile(const std::string &name, Endian endian, OpenType type) : HVFile()
     }
     if (!IsOpen())
         HVErrorMessage(location, "Could not open the file " + Quoted(name));
+    else if (!IsReadOnly())
+        ListWriting(*storage);
 }
 
 bool HVFile::CanOpen(const std::string &name, OpenType)
 {
-    return Stream(std::fopen(name.c_str(), "rbe")) != nullptr;
+    return Descriptor(open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)).Get() >= 0;
 }
 
 std::string HVFile::Name() const
@@ -219,6 +420,10 @@ bool HVFile::CheckWriteErrorState(const std::string &location) const
 
 bool HVFile::TakeWriteLock(const std::string &location) const
 {
+    if (IsInherited()) {
+        ReportInherited(location, Name());
+        return false;
+    }
     if (!IsOpen() || storage->lock)
         return true;
     const WriteLock lock = LockForWriting(Name(), GetFILE());
@@ -230,7 +435,12 @@ bool HVFile::TakeWriteLock(const std::string &location) const
 
 bool HVFile::HoldsWriteLock() const
 {
-    return storage->lock == WriteLock::Held;
+    return storage->lock == WriteLock::Held && !IsInherited();
+}
+
+bool HVFile::IsInherited() const
+{
+    return storage->descriptor >= 0 && storage->generation != forks.load(std::memory_order_relaxed);
 }
 
 bool HVFile::WriteArray(const void *data, std::size_t bytes, const char *family) const

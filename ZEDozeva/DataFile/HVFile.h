@@ -22,15 +22,18 @@ WriteLock LockForWriting(const std::string &name, std::FILE *stream);
 /// Reports a lock that was refused or replaced, and tells whether it did.
 bool ReportRefusedLock(const std::string &location, const std::string &name, WriteLock lock);
 
+/// Reports the use of a handle that `HVFile::IsInherited`.
+void ReportInherited(const std::string &location, const std::string &name);
+
 struct LockedStream {
     std::FILE *stream = nullptr;
     WriteLock lock = WriteLock::Unsupported;
 };
 
-/// Opens the file with the `fopen` mode, which should close it on exec, after removing any file of
-/// that name, and takes its lock.
-/// While another writer holds the old file, it is left as it is and the stream is null. A file
-/// that cannot be created is not reported.
+/// Puts a new, empty file in the place of any file of that name, and opens it, locked, with the
+/// `fdopen` mode; it closes on exec. Of several runs that create one name at once, one gets the
+/// file and the others are refused. While another writer holds the old file, it is left as it is
+/// and the stream is null. A file that cannot be created is not reported.
 LockedStream CreateForWriting(const std::string &name, const char *mode);
 
 } // namespace HVDetail
@@ -41,13 +44,29 @@ LockedStream CreateForWriting(const std::string &name, const char *mode);
 /// Numbers are read and written in the byte order of this machine. A read or write that fails is
 /// reported and gives false, 0, NaN or the empty string; the handle stays usable.
 ///
+/// `OpenReadOnly` and `OpenExisting` open only a regular file: a named pipe, a device or a folder
+/// is reported, and is not waited for.
+///
 /// One writer at a time: a handle holds an exclusive advisory lock on the file from its first
 /// write, or from its opening with `CreateNew`, until its last copy goes. Another handle that
 /// would write the file meanwhile, in this process or another, is refused with a report and
-/// changes nothing; `CreateNew` then removes nothing and leaves the handle without a stream. A
-/// handle whose file has been removed or replaced since it was opened, as by a `CreateNew` of its
-/// name, is refused too. Readers take no lock and are never held up. Where the file system cannot
-/// lock, writes go on without one.
+/// changes nothing; `CreateNew` then removes nothing and leaves the handle without a stream. Of
+/// several that create one name at once, one writes and the others are refused. A handle whose
+/// file has been removed or replaced before it first locks, as by a `CreateNew` of its name, is
+/// refused too; that is checked only then. Readers take no lock and are never held up. Where the
+/// file system cannot lock, writes go on without one.
+///
+/// The lock guards against other handles of this library, and nothing more: other programs do not
+/// ask for it, and on some network file systems it holds nobody out. Do not truncate, replace or
+/// remove a file while a run writes it: the writer does not notice, and what it saves after that
+/// is lost or lands at the wrong offset.
+///
+/// A child process that fork makes inherits the handles of its parent. It may read through those
+/// opened read-only, whose position it shares with its parent. Those that can write stay the
+/// parent's alone: the child writes nothing of what its parent had buffered, however it ends,
+/// holds none of their locks, and is refused with a report when it writes or reads through them.
+/// It may let them go, and open the file afresh like any process. A program started with exec
+/// keeps none of the files open.
 class HVFile {
 public:
     enum OpenType : int {
@@ -85,6 +104,9 @@ public:
     bool TakeWriteLock(const std::string &location) const;
     /// Whether this handle holds the lock, so that nobody else who locks can have written.
     bool HoldsWriteLock() const;
+    /// Whether the handle can write but was opened by a process that this one has been forked
+    /// from, so that it neither writes nor reads here.
+    bool IsInherited() const;
     template <HVDetail::ArrayLike Source>
     bool WriteBinary(const Source &source) const
     {

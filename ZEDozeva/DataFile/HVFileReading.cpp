@@ -11,6 +11,10 @@ constexpr const char *kTooFewValues = "Could not read the required number of val
 
 bool HasStream(const HVFile &file, const std::string &location)
 {
+    if (file.IsInherited()) {
+        ReportInherited(location, file.Name());
+        return false;
+    }
     return file.IsOpen() || Fail(location, "No file");
 }
 

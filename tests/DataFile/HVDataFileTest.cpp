@@ -13,6 +13,7 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -150,6 +151,71 @@ TEST_F(DataFile, SavesReachTheFileWhenTheProgramCallsExit)
     EXPECT_EQ(file.ReadString("Seq_Var"), "Surface3D");
 }
 
+/// Saves a and b, and leaves b buffered.
+HVDataFile WithAnUnflushedSave(const std::string &name)
+{
+    HVDataFile file(HVFile(name, HVFile::LittleEndian, HVFile::CreateNew));
+    file.Save(1, "a");
+    file.Flush();
+    file.Save(2, "b");
+    return file;
+}
+
+// A child of a writer that saves, reads and ends with exit(), and reports to its parent through
+// `told` the value that it read and its reports.
+void ChildUsingTheWriter(HVDataFile &file, int told)
+{
+    int read = -1;
+    const Lines reports = ReportsOf([&] {
+        file.Save(5, "x");
+        file.Flush();
+        read = file.ReadInt("a");
+    });
+    std::string text = std::to_string(read);
+    for (const std::string &report : reports)
+        text += '\n' + report;
+    std::ignore = write(told, text.data(), text.size());
+    std::exit(0);
+}
+
+// The child shares its parent's stream, buffer and offset, and exit() writes out every stream.
+TEST_F(DataFile, AForkedChildWritesNothingOfItsParentsAndIsRefused)
+{
+    const std::string inherited =
+        "The handle on the file \"d.hvbin\" was opened by the parent process.";
+    for (const bool childUsesIt : {false, true}) {
+        SCOPED_TRACE(childUsesIt);
+        HVDataFile file = WithAnUnflushedSave("d.hvbin");
+        int told[2];
+        ASSERT_EQ(pipe(told), 0);
+        const pid_t child = fork();
+        if (child == 0) {
+            close(told[0]);
+            if (childUsesIt)
+                ChildUsingTheWriter(file, told[1]);
+            std::exit(0);
+        }
+        close(told[1]);
+        std::string text;
+        char block[256];
+        for (ssize_t got = 0; (got = read(told[0], block, sizeof block)) > 0;)
+            text.append(block, got);
+        close(told[0]);
+        int status = -1;
+        waitpid(child, &status, 0);
+        EXPECT_EQ(status, 0);
+        const std::string reads = "0\nHVDataFile::Save: " + inherited + "\nHVDataFile::Read: ";
+        EXPECT_EQ(text, childUsesIt ? reads + inherited : "");
+
+        EXPECT_EQ(file.ReadInt("b"), 2);
+        file.Save(3, "c");
+        EXPECT_EQ(file.ReadInt("c"), 3);
+        file = {};
+        WithAnUnflushedSave("e.hvbin").Save(3, "c");
+        EXPECT_EQ(BytesOfFile("d.hvbin"), BytesOfFile("e.hvbin"));
+    }
+}
+
 TEST_F(DataFile, ThreadsMayShareIt)
 {
     HVDataFile file = Create();
@@ -240,26 +306,34 @@ TEST_F(DataFile, CopiesShareTheLockAndReadersAreNeverRefused)
 
 TEST_F(DataFile, AProgramThatTheWriterStartsHoldsNoLock)
 {
-    std::optional<HVDataFile> writer = Create();
-    writer->Save(1, "a");
-    // The end of a pipe that closes on exec tells when the child runs the new program; under
-    // emulation posix_spawn may return before.
-    int started[2];
-    ASSERT_EQ(pipe2(started, O_CLOEXEC), 0);
-    pid_t child = 0;
     char *arguments[] = {const_cast<char *>("sleep"), const_cast<char *>("60"), nullptr};
-    ASSERT_EQ(posix_spawn(&child, "/bin/sleep", nullptr, nullptr, arguments, environ), 0);
-    close(started[1]);
-    char byte;
-    EXPECT_EQ(read(started[0], &byte, 1), 0);
-    close(started[0]);
-    writer.reset();
+    for (const bool spawns : {true, false}) {
+        SCOPED_TRACE(spawns);
+        std::optional<HVDataFile> writer = Create();
+        writer->Save(1, "a");
+        // The end of a pipe that closes on exec tells when the child runs the new program; under
+        // emulation posix_spawn may return before.
+        int started[2];
+        ASSERT_EQ(pipe2(started, O_CLOEXEC), 0);
+        pid_t child = 0;
+        if (spawns)
+            ASSERT_EQ(posix_spawn(&child, "/bin/sleep", nullptr, nullptr, arguments, environ), 0);
+        else if ((child = fork()) == 0) {
+            execv("/bin/sleep", arguments);
+            _exit(1);
+        }
+        close(started[1]);
+        char byte;
+        EXPECT_EQ(read(started[0], &byte, 1), 0);
+        close(started[0]);
+        writer.reset();
 
-    HVDataFile next = Reopen(HVFile::OpenExisting);
-    EXPECT_EQ(ReportsOf([&] { next.Save(2, "b"); }), Lines{});
-    kill(child, SIGKILL);
-    waitpid(child, nullptr, 0);
-    EXPECT_EQ(next.ReadInt("b"), 2);
+        HVDataFile next = Reopen(HVFile::OpenExisting);
+        EXPECT_EQ(ReportsOf([&] { next.Save(2, "b"); }), Lines{});
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        EXPECT_EQ(next.ReadInt("b"), 2);
+    }
 }
 
 TEST_F(DataFile, WhereNoFileCanBeLockedSavesGoOnAsBefore)
@@ -348,6 +422,78 @@ TEST_F(DataFile, TwoProcessesSavingAtOnceLoseNoSaveThatReportedNothing)
             }
         }
     }
+}
+
+// Each round releases three runs at once, which all create the file, save, flush and keep their
+// handles until every one has tried: with a file there before and without.
+TEST_F(DataFile, OfRunsThatCreateOneFileAtOnceExactlyOneWritesAndKeepsItsSave)
+{
+    constexpr int kRounds = 120;
+    constexpr int kRuns = 3;
+    const Lines refused{"HVFile(name,type): " + kOtherWriter, "HVDataFile::Save: Empty File."};
+    const auto run = [&](int id, int start, int result, int done) {
+        dup2(open("/dev/null", O_WRONLY), STDERR_FILENO);
+        std::optional<HVDataFile> file;
+        char byte = 0;
+        std::ignore = read(start, &byte, 1);
+        const Lines reports = ReportsOf([&] {
+            file.emplace("d.hvbin", HVFile::CreateNew);
+            file->Save(id, "run" + std::to_string(id));
+            file->Flush();
+        });
+        const char told[] = {static_cast<char>(id), reports.empty()      ? 'k'
+                                                    : reports == refused ? 'r'
+                                                                         : '?'};
+        std::ignore = write(result, told, sizeof told);
+        std::ignore = read(done, &byte, 1);
+        _exit(0);
+    };
+
+    int writers = 0;
+    int lostSaves = 0;
+    for (int round = 0; round < kRounds; ++round) {
+        const bool hadFile = round % 2 == 1;
+        if (hadFile)
+            Create().Save(1, "old");
+        else
+            std::filesystem::remove("d.hvbin");
+        int start[2];
+        int result[2];
+        int done[2];
+        ASSERT_EQ(pipe(start) | pipe(result) | pipe(done), 0);
+        for (int id = 0; id < kRuns; ++id)
+            if (fork() == 0) {
+                close(start[1]);
+                close(done[1]);
+                run(id, start[0], result[1], done[0]);
+            }
+        close(result[1]);
+        close(start[0]);
+        close(start[1]);
+        std::string outcomes(kRuns, ' ');
+        for (int told = 0; told < kRuns; ++told) {
+            char message[2];
+            ASSERT_EQ(read(result[0], message, sizeof message), 2);
+            outcomes.at(message[0]) = message[1];
+        }
+        close(result[0]);
+        close(done[1]);
+        close(done[0]);
+        for (int status = 0; wait(&status) > 0;)
+            EXPECT_EQ(status, 0);
+
+        SCOPED_TRACE(testing::Message() << "round " << round << ": " << outcomes);
+        EXPECT_EQ(outcomes.find('?'), std::string::npos);
+        writers += static_cast<int>(std::ranges::count(outcomes, 'k'));
+        EXPECT_EQ(std::ranges::count(outcomes, 'k'), 1);
+        const HVDataFile reader = Reopen();
+        EXPECT_EQ(NamesIn(reader).size(), 1U);
+        for (int id = 0; id < kRuns; ++id)
+            if (outcomes[id] == 'k' && reader.ReadInt("run" + std::to_string(id)) != id)
+                ++lostSaves;
+    }
+    EXPECT_EQ(writers, kRounds);
+    EXPECT_EQ(lostSaves, 0);
 }
 
 TEST_F(DataFile, BadReadsAreReportedAndEmpty)
@@ -665,6 +811,20 @@ TEST_F(IndexFile, ADamagedOrForeignOneHidesNothingAndAddsNothing)
         MakeFile("d.index", index);
         EXPECT_EQ(NamesIn(Holding(data)), (Lines{"a", "b", "c"})) << &index - indexes;
     }
+}
+
+// A named pipe without a writer would hold the opening up for good.
+TEST_F(IndexFile, OneThatIsNoRegularFileIsReportedOnceAndTheWalkFindsAll)
+{
+    ASSERT_EQ(mkfifo("d.index", 0600), 0);
+    EXPECT_EQ(ReportsOf([&] {
+                  HVDataFile file = Holding(data, HVFile::OpenExisting);
+                  EXPECT_EQ(NamesIn(file), (Lines{"a", "b", "c"}));
+                  file.Save(1, "d");
+                  EXPECT_EQ(file.ReadInt("d"), 1);
+              }),
+              Lines{"HVFile(name,type): The file \"d.index\" is not a regular file."});
+    EXPECT_TRUE(std::filesystem::is_fifo("d.index"));
 }
 
 TEST_F(IndexFile, ARecordBeyondTheEndDoesNotHideAnEarlierSaveOfItsName)

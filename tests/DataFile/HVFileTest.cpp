@@ -6,6 +6,10 @@
 
 #include <cmath>
 
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 using namespace std::string_literals;
 
 namespace {
@@ -49,6 +53,10 @@ TEST_F(File, ReadsBackWhatItWrote)
     EXPECT_TRUE(file.ReadFortranBinary().IsEmpty());
     EXPECT_TRUE(file.ReadBinary(number));
     EXPECT_EQ(number(0), -4);
+
+    std::filesystem::create_symlink("missing", "link");
+    EXPECT_TRUE(HVFile("link", HVFile::CreateNew).WriteString("x"));
+    EXPECT_EQ(BytesOfFile("link"), "x");
 }
 
 TEST_F(File, RefusalsNameTheOperation)
@@ -107,6 +115,50 @@ TEST_F(File, OneWriterAtATimeWhileCopiesAndReadersGoOn)
     EXPECT_TRUE(HVFile("g", HVFile::CreateNew).IsOpen());
     EXPECT_EQ(ReportsOf([&] { EXPECT_FALSE(replaced.WriteString("gh")); }),
               Lines{"HVFile::WriteString(string): The file \"g\" has been replaced."});
+}
+
+// A named pipe without a writer would hold the opening up for good.
+TEST_F(File, OnlyARegularFileIsOpenedAndAPipeIsNotWaitedFor)
+{
+    ASSERT_EQ(mkfifo("pipe", 0600), 0);
+    std::filesystem::create_directory("folder");
+    const auto notRegular = [](const std::string &name) {
+        return "HVFile(name,type): The file \"" + name + "\" is not a regular file.";
+    };
+    const std::tuple<std::string, HVFile::OpenType, std::string> cases[] = {
+        {"pipe", HVFile::OpenReadOnly, notRegular("pipe")},
+        {"pipe", HVFile::OpenExisting, notRegular("pipe")},
+        {"/dev/null", HVFile::OpenReadOnly, notRegular("/dev/null")},
+        {"/dev/null", HVFile::OpenExisting, notRegular("/dev/null")},
+        {"folder", HVFile::OpenReadOnly, notRegular("folder")},
+        {"folder", HVFile::OpenExisting, "HVFile(name,type): Could not open the file \"folder\""}};
+    for (const auto &[name, type, report] : cases)
+        EXPECT_EQ(ReportsOf([&] { EXPECT_FALSE(HVFile(name, type).IsOpen()); }), Lines{report});
+    EXPECT_TRUE(HVFile::CanOpen("pipe", HVFile::OpenReadOnly));
+}
+
+// The child shares its parent's stream, buffer and offset, and exit() writes out every stream.
+TEST_F(File, AForkedChildWritesNothingOfItsParentsAndIsRefused)
+{
+    const HVFile file("f", HVFile::CreateNew);
+    EXPECT_TRUE(file.WriteString("ab"));
+    const pid_t child = fork();
+    if (child == 0) {
+        const std::string inherited =
+            ": The handle on the file \"f\" was opened by the parent process.";
+        const bool refused = ReportsOf([&] {
+                                 file.WriteString("zz");
+                                 file.SetPosition(0);
+                                 file.ReadLine();
+                             }) == Lines{"HVFile::WriteString(string)" + inherited,
+                                         "HVFile::ReadLine()" + inherited};
+        std::exit(refused ? 0 : 1);
+    }
+    int status = -1;
+    waitpid(child, &status, 0);
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(file.WriteString("cd") && file.Flush());
+    EXPECT_EQ(BytesOfFile("f"), "abcd");
 }
 
 TEST_F(File, AFailedWriteFlushOrCloseIsReported)

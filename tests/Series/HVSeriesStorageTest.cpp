@@ -13,6 +13,8 @@
 #include <csignal>
 #include <cstdlib>
 
+#include <sys/stat.h>
+
 using namespace HVDetail;
 
 namespace {
@@ -197,6 +199,12 @@ TEST(SavedSeries, OpensReadOnlyInAnotherFile)
 
     Write(input, "in_file", "nowhere.hvbin");
     EXPECT_EQ(ReportsOf([&] { Read(input, "in", series); }).back(), missing);
+
+    // A named pipe without a writer would hold the opening up for good.
+    ASSERT_EQ(mkfifo("pipe", 0600), 0);
+    Write(input, "in_file", "pipe");
+    EXPECT_EQ(ReportsOf([&] { Read(input, "in", series); }),
+              (Lines{"HVFile(name,type): The file \"pipe\" is not a regular file.", missing}));
 }
 
 TEST(SavedSeries, SurvivesAKilledWriterAndIsContinued)
