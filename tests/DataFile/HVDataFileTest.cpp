@@ -169,6 +169,7 @@ void ChildUsingTheWriter(HVDataFile &file, int told)
     const Lines reports = ReportsOf([&] {
         file.Save(5, "x");
         file.Flush();
+        file.SaveIndex();
         read = file.ReadInt("a");
     });
     std::string text = std::to_string(read);
@@ -204,8 +205,10 @@ TEST_F(DataFile, AForkedChildWritesNothingOfItsParentsAndIsRefused)
         int status = -1;
         waitpid(child, &status, 0);
         EXPECT_EQ(status, 0);
-        const std::string reads = "0\nHVDataFile::Save: " + inherited + "\nHVDataFile::Read: ";
+        const std::string reads = "0\nHVDataFile::Save: " + inherited +
+                                  "\nHVDataFile::SaveIndex: " + inherited + "\nHVDataFile::Read: ";
         EXPECT_EQ(text, childUsesIt ? reads + inherited : "");
+        EXPECT_FALSE(std::filesystem::exists("d.index"));
 
         EXPECT_EQ(file.ReadInt("b"), 2);
         file.Save(3, "c");
