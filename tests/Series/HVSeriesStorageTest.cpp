@@ -1,4 +1,5 @@
 #include <ZEDozeva/DataFile/HVDataFile.h>
+#include <ZEDozeva/DataFile/HVMatlabDataFile.h>
 #include <ZEDozeva/Series/0D/HVSeriesArray.h>
 #include <ZEDozeva/Series/0D/HVSeriesRealNumber.h>
 #include <ZEDozeva/Series/2D/HVSeriesPoint2D.h>
@@ -197,6 +198,29 @@ TEST(SavedSeries, OpensReadOnlyInAnotherFile)
 
     Write(input, "in_file", "nowhere.hvbin");
     EXPECT_EQ(ReportsOf([&] { Read(input, "in", series); }).back(), missing);
+}
+
+// A viewer may open the file while the last handle of the series saves its summaries.
+TEST(SavedSeries, OpensWhileItsSummariesAreOnTheirWayToAMatlabFile)
+{
+    const ScratchFolder folder;
+    std::string steps;
+    {
+        HVMatlabDataFile file("run.mat", HVFile::CreateNew);
+        Extend(file, {1, 2, 3});
+        steps = BytesOfFile("run.mat");
+    }
+    const std::string whole = BytesOfFile("run.mat");
+    ASSERT_GT(whole.size(), steps.size());
+
+    for (std::size_t length = steps.size(); length <= whole.size(); ++length) {
+        SCOPED_TRACE(length);
+        MakeFile("run.mat", whole.substr(0, length));
+        HVMatlabDataFile file("run.mat", HVFile::OpenReadOnly);
+        const HVSeriesRealNumber series(file, "x");
+        EXPECT_EQ(series.TimeValues(), Vector<double>({1, 2, 3}));
+        EXPECT_EQ(series.Get(3), 30);
+    }
 }
 
 TEST(SavedSeries, SurvivesAKilledWriterAndIsContinued)
