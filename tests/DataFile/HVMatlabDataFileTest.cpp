@@ -151,6 +151,7 @@ TEST_F(MatlabFile, AReaderListsOnlyTheEntriesThatAreAllThere)
         EXPECT_EQ(NamesIn(reader), names);
 
         std::ofstream("m.mat", std::ios::binary | std::ios::app) << whole.substr(length);
+        EXPECT_EQ(NamesIn(reader), names);
         EXPECT_EQ(reader.ReadNumber("num_12"), 6.25);
         if (length >= kArrayEnd) {
             EXPECT_EQ(reader.ReadFloatArray("v"), Counting<float>(2, 3, 2));
