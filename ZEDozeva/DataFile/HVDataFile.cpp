@@ -115,10 +115,10 @@ void HVDataFile::SaveIndex()
     content->StartIndex();
 }
 
-void HVDataFile::WriteHeaderIfNecessary()
+bool HVDataFile::TakesSaves()
 {
     const std::scoped_lock lock(content->mutex);
-    content->PrepareToAppend();
+    return content->PrepareToAppend();
 }
 
 std::optional<AnyArray> HVDataFile::ReadArray(const std::string &name, ElementType wanted) const

@@ -47,6 +47,8 @@ public:
     bool SavedAsDouble(const std::string &name) const override;
     bool SavedAsString(const std::string &name) const override;
     void Flush() const override;
+    /// Makes the file ready for a save, as the first save does.
+    bool TakesSaves() override;
 
     /// Ends at the first zero byte; `ReadCharArray` gives every byte of a string.
     std::string ReadString(const std::string &name) const override;
@@ -61,7 +63,7 @@ public:
     /// The default entry for a missing name.
     HVDataEntry FindVariable(const std::string &name) const;
     /// Does what the first save does before it appends its entry.
-    void WriteHeaderIfNecessary();
+    void WriteHeaderIfNecessary() { TakesSaves(); }
 
 private:
     void SaveArray(const HVDetail::AnyArray &array, const std::string &name) override;

@@ -40,6 +40,7 @@ public:
     bool SavedAsDouble(const std::string &name) const override;
     bool SavedAsString(const std::string &name) const override;
     void Flush() const override;
+    bool TakesSaves() override;
 
     std::string ReadString(const std::string &name) const override;
     void printInfo() const override;

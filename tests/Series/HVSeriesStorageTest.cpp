@@ -223,6 +223,38 @@ TEST(SavedSeries, OpensWhileItsSummariesAreOnTheirWayToAMatlabFile)
     }
 }
 
+// A file that refuses saves reports once for each step, and the series takes the steps up once
+// the file takes saves again.
+TEST(SavedSeries, AStepThatTheFileRefusesLeavesTheSeriesAsItWas)
+{
+    const ScratchFolder folder;
+    const Lines held{"HVDataFile::Save: Another handle is writing to the file \"run.hvbin\"."};
+    std::optional<HVDataFile> other(std::in_place, kPath, HVFile::CreateNew);
+    HVDataFile file(kPath, HVFile::OpenExisting);
+    std::optional<HVSeriesRealNumber> series;
+    EXPECT_EQ(ReportsOf([&] { series.emplace(file, "x"); }), held);
+    for (const double time : {1, 2, 3})
+        EXPECT_EQ(ReportsOf([&] { series->Add(10 * time, time); }), held);
+    EXPECT_EQ(series->HowManySaved(), 0);
+
+    other.reset();
+    series->Add(40, 4);
+    series->Add(50, 5);
+    series.reset();
+    file = {};
+    const std::string bytes = BytesOfFile(kPath);
+    {
+        HVDataFile reader(kPath, HVFile::OpenReadOnly);
+        HVSeriesRealNumber saved(reader, "x");
+        EXPECT_EQ(saved.TimeValues(), Vector<double>({4, 5}));
+        EXPECT_EQ(ReportsOf([&] { saved.Add(60, 6); }),
+                  Lines{"HVDataFile::Save: File is read only."});
+        EXPECT_EQ(saved.HowManySaved(), 2);
+        EXPECT_EQ(saved.Get(6), 50);
+    }
+    EXPECT_EQ(BytesOfFile(kPath), bytes);
+}
+
 TEST(SavedSeries, SurvivesAKilledWriterAndIsContinued)
 {
     const ScratchFolder folder;
