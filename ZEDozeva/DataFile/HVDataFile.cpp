@@ -126,10 +126,10 @@ void HVDataFile::SaveIndex()
     Guarded("HVDataFile::SaveIndex", [&] { content->StartIndex(); });
 }
 
-void HVDataFile::WriteHeaderIfNecessary()
+bool HVDataFile::TakesSaves()
 {
     const std::scoped_lock lock(content->mutex);
-    Guarded("HVDataFile::Save", [&] { content->PrepareToAppend(); });
+    return Guarded("HVDataFile::Save", [&] { return content->PrepareToAppend(); }, false);
 }
 
 std::optional<AnyArray> HVDataFile::ReadArray(const std::string &name, ElementType wanted) const

@@ -19,6 +19,11 @@ class HVDataFileContent;
 /// One handle and its copies write a file at a time, as `HVFile` says: from the first save, or
 /// from its creation, until the last copy goes. The saves of another are refused with a report.
 ///
+/// A handle lists the entries that were whole in the file when it was opened, and never learns of
+/// the saves of other handles, in this process or another. A viewer that follows a running writer
+/// opens the file again to see its progress; an entry still on its way is left out until then, and
+/// a file whose first save has written only part of the header reads as empty.
+///
 /// A name has at most 254 characters, and an entry less than 2 GiB. The file may have any size.
 class HVDataFile : public HVDetail::GenericStorage {
 public:
@@ -43,6 +48,8 @@ public:
     bool SavedAsDouble(const std::string &name) const override;
     bool SavedAsString(const std::string &name) const override;
     void Flush() const override;
+    /// Makes the file ready for a save, as the first save does.
+    bool TakesSaves() override;
 
     /// Ends at the first zero byte; `ReadCharArray` gives every byte of a string.
     std::string ReadString(const std::string &name) const override;
@@ -57,7 +64,7 @@ public:
     /// The default entry for a missing name.
     HVDataEntry FindVariable(const std::string &name) const;
     /// Does what the first save does before it appends its entry.
-    void WriteHeaderIfNecessary();
+    void WriteHeaderIfNecessary() { TakesSaves(); }
 
 private:
     void SaveArray(const HVDetail::AnyArray &array, const std::string &name) override;

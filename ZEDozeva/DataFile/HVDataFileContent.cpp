@@ -32,7 +32,11 @@ void HVDataFileContent::ReadInContent()
         headerOffset = std::max<std::int64_t>(position, 0);
 
     FileWindow window(File(), lengthWhenOpened);
-    const std::optional<bool> swap = SwapOfFileHeader(window.At(headerOffset, kFileHeaderBytes));
+    const std::string_view header = window.At(headerOffset, kFileHeaderBytes);
+    // The first save of a new file is on its way, and only part of the header is on the disk yet.
+    if (headerOffset + std::ssize(header) == lengthWhenOpened && IsUnfinishedFileHeader(header))
+        return;
+    const std::optional<bool> swap = SwapOfFileHeader(header);
     if (!swap)
         return HVErrorMessage("HVDataFile::ReadInContent", kNotADataFile);
     swapBytes = *swap;

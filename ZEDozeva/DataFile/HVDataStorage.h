@@ -47,6 +47,11 @@ public:
     /// Hands buffered saves to the operating system, after which they survive a killed process.
     virtual void Flush() const {}
 
+    /// Whether the storage would take a save now. One that would refuse it reports why, once, as
+    /// the save would have; a caller that asks before saving several entries that belong together
+    /// thus learns of a refusal before any of them.
+    virtual bool TakesSaves() { return true; }
+
     /// An entry of another element type is converted, as HVArrayConversion.h describes.
     virtual HVDoubleArray ReadDoubleArray(const std::string &name) const = 0;
     virtual HVFloatArray ReadFloatArray(const std::string &name) const = 0;

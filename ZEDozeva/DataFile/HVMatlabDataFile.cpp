@@ -139,6 +139,15 @@ void HVMatlabDataFile::Flush() const
     content->file.Flush();
 }
 
+bool HVMatlabDataFile::TakesSaves()
+{
+    if (!content->file.CanSave("File is not open."))
+        return false;
+    content->TakeOverFromEarlierWriter();
+    return content->table.endsInWholeEntry ||
+           content->file.RefuseSave("The end of the file is unreadable.");
+}
+
 void HVMatlabDataFile::Save(int value, const std::string &name)
 {
     Save(static_cast<double>(value), name);
@@ -165,13 +174,8 @@ void HVMatlabDataFile::SaveMatrix(const std::string &name, ElementType type,
     const auto [m, n, o] = shape;
     const bool is3D = o > 1;
     const std::string companion = name + kCompanion;
-    if (!file.CanSave("File is not open.") || !file.CanSaveName(is3D ? companion : name))
+    if (!TakesSaves() || !file.CanSaveName(is3D ? companion : name))
         return;
-    content->TakeOverFromEarlierWriter();
-    if (!table.endsInWholeEntry) {
-        file.RefuseSave("The end of the file is unreadable.");
-        return;
-    }
 
     // The companion of an earlier value would reshape this one; 0 means two-dimensional.
     if (is3D)

@@ -14,6 +14,10 @@ struct HVMatlabDataFileContent;
 ///
 /// Saves append. They are refused if the file does not end in a whole entry, once a write has
 /// failed, and while another handle is writing the file (see `HVFile`).
+///
+/// A handle lists the entries that were whole in the file when it was opened, and never learns of
+/// the saves of other handles. A viewer that follows a running writer opens the file again to see
+/// its progress.
 class HVMatlabDataFile : public HVDetail::GenericStorage {
 public:
     /// No file: empty and read-only.
@@ -36,6 +40,7 @@ public:
     bool SavedAsDouble(const std::string &name) const override;
     bool SavedAsString(const std::string &name) const override;
     void Flush() const override;
+    bool TakesSaves() override;
 
     std::string ReadString(const std::string &name) const override;
     void printInfo() const override;

@@ -56,9 +56,15 @@ MatlabContents ScanMatlabFile(FileWindow file)
 
         // A count that no file could hold is lowered, so that the end offset cannot overflow.
         const std::int64_t elements = std::min(count, INT64_MAX / 32) * (header.imagf != 0 ? 2 : 1);
-        const std::string_view name = BeforeZero(file.At(offset + kHeaderBytes, header.namlen));
         const std::int64_t location = offset + kHeaderBytes + header.namlen;
-        offset = location + elements * kElementBytes[*type];
+        const std::int64_t end = location + elements * kElementBytes[*type];
+        // An entry that the file does not hold in full is still being written, or was cut short by
+        // a crash. Its name may be cut too, so it is passed over with everything behind it.
+        const std::string_view field = file.At(offset + kHeaderBytes, header.namlen);
+        if (end > file.Length() || std::ssize(field) < header.namlen)
+            break;
+        const std::string_view name = BeforeZero(field);
+        offset = end;
         // Without the whole table nothing may be saved, since earlier entries could be missed.
         if (!Allocating("Reading In File Content", [&] {
                 contents.entries[std::string(name)] = {header, location, offset};

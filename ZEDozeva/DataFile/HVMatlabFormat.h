@@ -36,7 +36,8 @@ struct MatlabContents {
     bool endsInWholeEntry = true;
 };
 
-/// Stops, with a report, at a header that it cannot take. A last entry that is cut short is listed.
+/// Stops, with a report, at a header that it cannot take, and quietly at an entry that the file
+/// does not hold in full, header, name and data; neither of them is listed, nor anything after it.
 MatlabContents ScanMatlabFile(FileWindow file);
 
 /// The header and the name as the file holds them.

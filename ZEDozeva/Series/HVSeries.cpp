@@ -131,6 +131,9 @@ bool HVSeries::SharedSave(double time)
 {
     if (const std::string fault = FaultOf(*content, time); !fault.empty())
         return Fail("HVSeries" + Type(), fault);
+    // The storage reports a refusal itself, and no entry of the step is tried after it.
+    if (!content->dataFile->TakesSaves())
+        return false;
     content->AddTime(time);
     return true;
 }

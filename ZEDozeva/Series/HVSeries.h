@@ -55,8 +55,10 @@ public:
 
     /// \name What a typed series is made of
     /// \{
-    /// Starts a step. Reports and returns false unless the series takes values and `time` is
-    /// finite, not negative and clearly later than the last.
+    /// Starts a step. Reports and returns false unless the series takes values, `time` is finite,
+    /// not negative and clearly later than the last, and the storage takes saves; a storage that
+    /// refuses them, as a file that another handle writes does, reports that once and the series
+    /// stays as it was.
     bool SharedSave(double time);
 
     /// The name of the entry of a step, or of the last step.

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <iterator>
 #include <limits>
+#include <utility>
 
 using namespace HVDetail;
 
@@ -69,7 +70,10 @@ void HVSeriesStorage::Open(const std::string &finalSuffix)
         if (storage.IsReadOnly())
             return HVErrorMessage(location, "The file doesn't contain a series with the name " +
                                                 Quoted(name));
-        storage.Save(type, tag);
+        // A file that another handle writes refuses the tag for now; it goes with the first step.
+        tagIsPending = !storage.TakesSaves();
+        if (!tagIsPending)
+            storage.Save(type, tag);
     } else if (storage.ReadString(isOldForm ? name + "_type" : tag) != type) {
         return HVErrorMessage(
             location,
@@ -111,6 +115,8 @@ void HVSeriesStorage::FindSteps(const std::string &finalSuffix)
 void HVSeriesStorage::AddTime(double time)
 {
     newStep = StepName(HowManySaved());
+    if (std::exchange(tagIsPending, false))
+        dataFile->Save(type, "Seq_" + name);
     if (saveEachTime)
         newTimeEntry = newStep + "_time";
     timeValues.push_back(time);

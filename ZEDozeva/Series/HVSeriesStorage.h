@@ -28,7 +28,8 @@ public:
     /// Finds the steps that `dataFile` holds, or creates the series there, and sets `isValid`.
     void Open(const std::string &finalSuffix);
 
-    /// Counts a new step, names it and saves its time entry. The caller has checked the time.
+    /// Counts a new step, names it and saves its time entry. The caller has checked the time, and
+    /// that the storage takes saves.
     void AddTime(double time);
     /// Takes back the steps from `step` on, which were counted but not saved.
     void ForgetStepsFrom(int step);
@@ -62,6 +63,8 @@ private:
     bool hasGuessedTimes = false;
     /// A step was added whose time only the time array can bring back.
     bool needsTimeArray = false;
+    /// The series is new, and its storage refused the tag when it was opened.
+    bool tagIsPending = false;
 };
 
 namespace HVDetail {

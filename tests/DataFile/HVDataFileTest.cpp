@@ -287,6 +287,21 @@ TEST_F(DataFile, CreatingAFileThatAnotherHandleWritesLeavesItAlone)
     EXPECT_EQ(NamesIn(Reopen()), (Lines{"y", "z"}));
 }
 
+TEST_F(DataFile, AReaderShowsTheFileAsItWasWhenItWasOpened)
+{
+    HVDataFile writer = Create();
+    writer.Save(1, "a");
+    writer.Flush();
+    const HVDataFile reader = Reopen();
+    writer.Save(2, "a");
+    writer.Save(3, "b");
+    writer.Flush();
+    EXPECT_EQ(NamesIn(reader), Lines{"a"});
+    EXPECT_EQ(reader.ReadInt("a"), 1);
+    EXPECT_EQ(NamesIn(Reopen()), (Lines{"a", "b"}));
+    EXPECT_EQ(Reopen().ReadInt("a"), 2);
+}
+
 TEST_F(DataFile, CopiesShareTheLockAndReadersAreNeverRefused)
 {
     const HVFile handle("d.hvbin", HVFile::CreateNew);
@@ -576,17 +591,35 @@ TEST_F(DataFile, CutAtAnyByteItKeepsEveryWholeEntryAndTakesNewOnes)
             if (length >= end)
                 expected.push_back(name);
 
-        const Lines reports = ReportsOf([&] {
-            HVDataFile file = Holding(whole.substr(0, length), HVFile::OpenExisting);
-            EXPECT_EQ(NamesIn(file), expected);
-            EXPECT_EQ(BytesOfFile("d.hvbin").size(), length);
-            file.Save(5, "new");
-        });
-        EXPECT_EQ(reports, length > 0 && length < 24 ? Lines{kNotValid} : Lines{});
+        HVDataFile file = Holding(whole.substr(0, length), HVFile::OpenExisting);
+        EXPECT_EQ(NamesIn(file), expected);
+        EXPECT_EQ(BytesOfFile("d.hvbin").size(), length);
+        file.Save(5, "new");
+        file = {};
 
         expected.push_back("new");
         EXPECT_EQ(NamesIn(Reopen()), expected);
         EXPECT_EQ(Reopen().ReadInt("new"), 5);
+    }
+}
+
+// A viewer may open the file while its first save is on the way, when only part of the header has
+// reached the disk.
+TEST_F(DataFile, TheBeginningOfAHeaderReadsAsAnEmptyFile)
+{
+    for (const char *header :
+         {"Quellmar Binary File LE", "Quellmar Binary File BE", "Quellmar Binary File v1"})
+        for (std::size_t length = 1; length < kHeader.size(); ++length) {
+            SCOPED_TRACE(testing::Message() << header << ' ' << length);
+            EXPECT_TRUE(NamesIn(Holding(std::string(header, length))).empty());
+        }
+
+    for (const std::string &start :
+         {"\0"s, "Q\0"s, "quellmar"s, "Quellmar Binary File L\0"s, "Quellmar Binary File LE\1"s,
+          "Quellmar Binary File XE\0"s, "my notes"s}) {
+        SCOPED_TRACE(start);
+        EXPECT_EQ(ReportsOf([&] { EXPECT_TRUE(NamesIn(Holding(start)).empty()); }),
+                  Lines{kNotValid});
     }
 }
 

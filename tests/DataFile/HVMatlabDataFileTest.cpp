@@ -5,6 +5,8 @@
 #include "Helpers/Reports.h"
 #include "Helpers/Storages.h"
 
+#include <fstream>
+
 using namespace std::string_literals;
 
 namespace {
@@ -91,7 +93,7 @@ TEST_F(MatlabFile, BadReadsAreReported)
         {[&] { return file.ReadString("n").empty(); },
          "ReadString(name): The variable \"n\" has an invalid size."},
         {[&] { return file.ReadFloatArray("h").IsEmpty(); },
-         "ReadFloatArray(name): The variable \"h\" has an invalid size."}};
+         "ReadFloatArray(name): Did not find the variable \"h\" inside the datafile."}};
     for (const auto &row : cases)
         EXPECT_EQ(ReportsOf([&] { EXPECT_TRUE(row.first()); }), Lines{"dataFile."s + row.second});
 }
@@ -118,6 +120,45 @@ TEST_F(MatlabFile, ADamagedFileKeepsItsEntriesAndRefusesSaves)
                   }),
                   row.second);
         EXPECT_EQ(BytesOfFile("m.mat"), kSeven + row.first);
+    }
+}
+
+// A viewer may open the file while a run is saving into it. What it lists must be all there, and a
+// name that is not all there yet must not pass for another, shorter one.
+TEST_F(MatlabFile, AReaderListsOnlyTheEntriesThatAreAllThere)
+{
+    {
+        HVMatlabDataFile file = Create();
+        file.Save(6.25, "num_12");
+        file.Save(Counting<float>(2, 3, 2), "v");
+        file.Save(61.75, "num_123");
+    }
+    const std::string whole = BytesOfFile("m.mat");
+    constexpr std::size_t kFirstEnd = 35, kCompanionEnd = 68, kArrayEnd = 138;
+    ASSERT_EQ(whole.size(), 174U);
+
+    for (std::size_t length = kFirstEnd; length <= whole.size(); ++length) {
+        SCOPED_TRACE(length);
+        MakeFile("m.mat", whole.substr(0, length));
+        const HVMatlabDataFile reader("m.mat", HVFile::OpenReadOnly);
+        Lines names{"num_12"};
+        if (length >= kCompanionEnd)
+            names.push_back("v_3D");
+        if (length >= kArrayEnd)
+            names.insert(names.begin() + 1, "v");
+        if (length == whole.size())
+            names.insert(names.begin() + 1, "num_123");
+        EXPECT_EQ(NamesIn(reader), names);
+
+        std::ofstream("m.mat", std::ios::binary | std::ios::app) << whole.substr(length);
+        EXPECT_EQ(NamesIn(reader), names);
+        EXPECT_EQ(reader.ReadNumber("num_12"), 6.25);
+        if (length >= kArrayEnd) {
+            EXPECT_EQ(reader.ReadFloatArray("v"), Counting<float>(2, 3, 2));
+        }
+        const HVMatlabDataFile again("m.mat", HVFile::OpenReadOnly);
+        EXPECT_EQ(NamesIn(again), (Lines{"num_12", "num_123", "v", "v_3D"}));
+        EXPECT_EQ(again.ReadNumber("num_123"), 61.75);
     }
 }
 

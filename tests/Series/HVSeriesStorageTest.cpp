@@ -1,4 +1,5 @@
 #include <ZEDozeva/DataFile/HVDataFile.h>
+#include <ZEDozeva/DataFile/HVMatlabDataFile.h>
 #include <ZEDozeva/Series/0D/HVSeriesArray.h>
 #include <ZEDozeva/Series/0D/HVSeriesRealNumber.h>
 #include <ZEDozeva/Series/2D/HVSeriesPoint2D.h>
@@ -205,6 +206,61 @@ TEST(SavedSeries, OpensReadOnlyInAnotherFile)
     Write(input, "in_file", "pipe");
     EXPECT_EQ(ReportsOf([&] { Read(input, "in", series); }),
               (Lines{"HVFile(name,type): The file \"pipe\" is not a regular file.", missing}));
+}
+
+// A viewer may open the file while the last handle of the series saves its summaries.
+TEST(SavedSeries, OpensWhileItsSummariesAreOnTheirWayToAMatlabFile)
+{
+    const ScratchFolder folder;
+    std::string steps;
+    {
+        HVMatlabDataFile file("run.mat", HVFile::CreateNew);
+        Extend(file, {1, 2, 3});
+        steps = BytesOfFile("run.mat");
+    }
+    const std::string whole = BytesOfFile("run.mat");
+    ASSERT_GT(whole.size(), steps.size());
+
+    for (std::size_t length = steps.size(); length <= whole.size(); ++length) {
+        SCOPED_TRACE(length);
+        MakeFile("run.mat", whole.substr(0, length));
+        HVMatlabDataFile file("run.mat", HVFile::OpenReadOnly);
+        const HVSeriesRealNumber series(file, "x");
+        EXPECT_EQ(series.TimeValues(), Vector<double>({1, 2, 3}));
+        EXPECT_EQ(series.Get(3), 30);
+    }
+}
+
+// A file that refuses saves reports once for each step, and the series takes the steps up once
+// the file takes saves again.
+TEST(SavedSeries, AStepThatTheFileRefusesLeavesTheSeriesAsItWas)
+{
+    const ScratchFolder folder;
+    const Lines held{"HVDataFile::Save: Another handle is writing to the file \"run.hvbin\"."};
+    std::optional<HVDataFile> other(std::in_place, kPath, HVFile::CreateNew);
+    HVDataFile file(kPath, HVFile::OpenExisting);
+    std::optional<HVSeriesRealNumber> series;
+    EXPECT_EQ(ReportsOf([&] { series.emplace(file, "x"); }), held);
+    for (const double time : {1, 2, 3})
+        EXPECT_EQ(ReportsOf([&] { series->Add(10 * time, time); }), held);
+    EXPECT_EQ(series->HowManySaved(), 0);
+
+    other.reset();
+    series->Add(40, 4);
+    series->Add(50, 5);
+    series.reset();
+    file = {};
+    const std::string bytes = BytesOfFile(kPath);
+    {
+        HVDataFile reader(kPath, HVFile::OpenReadOnly);
+        HVSeriesRealNumber saved(reader, "x");
+        EXPECT_EQ(saved.TimeValues(), Vector<double>({4, 5}));
+        EXPECT_EQ(ReportsOf([&] { saved.Add(60, 6); }),
+                  Lines{"HVDataFile::Save: File is read only."});
+        EXPECT_EQ(saved.HowManySaved(), 2);
+        EXPECT_EQ(saved.Get(6), 50);
+    }
+    EXPECT_EQ(BytesOfFile(kPath), bytes);
 }
 
 TEST(SavedSeries, SurvivesAKilledWriterAndIsContinued)
