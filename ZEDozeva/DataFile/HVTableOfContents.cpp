@@ -91,7 +91,7 @@ std::uint64_t KeyedHash(NameHashKey key, std::string_view bytes)
     std::size_t at = 0;
     for (; at + 8 <= bytes.size(); at += 8)
         state.Absorb(LittleEndianWord(bytes.data() + at, 8));
-    // The last word holds the bytes that are left and, in its top byte, the length.
+    // The last word holds the bytes that are left and, in its top byte, the length modulo 256.
     state.Absorb(LittleEndianWord(bytes.data() + at, bytes.size() - at) |
                  std::uint64_t{bytes.size()} << 56);
     state.v2 ^= 0xff;
