@@ -1,7 +1,10 @@
 #include <ZEDozeva/DataFile/HVTableOfContents.h>
 
-#include <cstring>
+#include <bit>
+#include <chrono>
+#include <exception>
 #include <new>
+#include <random>
 
 namespace HVDetail {
 
@@ -9,28 +12,57 @@ namespace {
 
 constexpr std::uint64_t kRowBits = 0xffffffff;
 
-// Eight bytes at a time, and then the rest, each piece stirred in by a multiplication. A product
-// carries a byte only upwards, so the upper half is folded down and multiplied once more before it
-// is taken: the slot comes from the lowest bits. A name is short, and every save hashes one.
-std::uint32_t HashOf(std::string_view name)
+std::uint64_t LittleEndianWord(const char *bytes, std::size_t count)
 {
-    constexpr std::uint64_t kFactor = 0x9e3779b97f4a7c15;
-    const auto stir = [](std::uint64_t hash) {
-        hash *= kFactor;
-        return hash ^ hash >> 32;
-    };
-    std::uint64_t hash = name.size();
-    std::size_t at = 0;
-    for (; at + 8 <= name.size(); at += 8) {
-        std::uint64_t word = 0;
-        std::memcpy(&word, name.data() + at, 8);
-        hash = stir(hash ^ word);
+    std::uint64_t word = 0;
+    for (std::size_t at = 0; at < count; ++at)
+        word |= std::uint64_t{static_cast<unsigned char>(bytes[at])} << 8 * at;
+    return word;
+}
+
+// The state of the hash, and the round that stirs it.
+struct SipState {
+    std::uint64_t v0, v1, v2, v3;
+
+    void Rounds(int count)
+    {
+        for (int round = 0; round < count; ++round) {
+            v0 += v1;
+            v1 = std::rotl(v1, 13) ^ v0;
+            v0 = std::rotl(v0, 32);
+            v2 += v3;
+            v3 = std::rotl(v3, 16) ^ v2;
+            v0 += v3;
+            v3 = std::rotl(v3, 21) ^ v0;
+            v2 += v1;
+            v1 = std::rotl(v1, 17) ^ v2;
+            v2 = std::rotl(v2, 32);
+        }
     }
-    // The leading one marks where the rest begins, so that zero bytes count.
-    std::uint64_t rest = 1;
-    for (; at < name.size(); ++at)
-        rest = rest << 8 | static_cast<unsigned char>(name[at]);
-    return static_cast<std::uint32_t>(stir(stir(hash ^ rest)) >> 32);
+    void Absorb(std::uint64_t word)
+    {
+        constexpr int kCompressionRounds = 2;
+        v3 ^= word;
+        Rounds(kCompressionRounds);
+        v0 ^= word;
+    }
+};
+
+NameHashKey DrawKey()
+{
+    try {
+        std::random_device source;
+        const auto word = [&source] { return std::uint64_t{source()} << 32 | source(); };
+        return {word(), word()};
+    } catch (const std::exception &) {
+    }
+    // Not secret, but it differs from one run to the next, and with it what a name costs.
+    const auto now = static_cast<std::uint64_t>(
+        std::chrono::high_resolution_clock::now().time_since_epoch().count());
+    const int onTheStack = 0;
+    const NameHashKey mixed{now, reinterpret_cast<std::uintptr_t>(&onTheStack) ^
+                                     reinterpret_cast<std::uintptr_t>(&DrawKey)};
+    return {KeyedHash(mixed, "k0"), KeyedHash(mixed, "k1")};
 }
 
 std::uint32_t HashOfSlot(std::uint64_t slot)
@@ -45,11 +77,33 @@ std::size_t RowOfSlot(std::uint64_t slot)
 
 } // namespace
 
+NameHashKey NameHashKey::OfProcess()
+{
+    static const NameHashKey key = DrawKey();
+    return key;
+}
+
+std::uint64_t KeyedHash(NameHashKey key, std::string_view bytes)
+{
+    constexpr int kFinalRounds = 4;
+    SipState state{key.k0 ^ 0x736f6d6570736575, key.k1 ^ 0x646f72616e646f6d,
+                   key.k0 ^ 0x6c7967656e657261, key.k1 ^ 0x7465646279746573};
+    std::size_t at = 0;
+    for (; at + 8 <= bytes.size(); at += 8)
+        state.Absorb(LittleEndianWord(bytes.data() + at, 8));
+    // The last word holds the bytes that are left and, in its top byte, the length modulo 256.
+    state.Absorb(LittleEndianWord(bytes.data() + at, bytes.size() - at) |
+                 std::uint64_t{bytes.size()} << 56);
+    state.v2 ^= 0xff;
+    state.Rounds(kFinalRounds);
+    return state.v0 ^ state.v1 ^ state.v2 ^ state.v3;
+}
+
 std::optional<HVDataEntry> TableOfContents::Find(std::string_view name) const
 {
     if (slots.empty())
         return std::nullopt;
-    const std::uint64_t slot = slots[SlotOf(name, HashOf(name))];
+    const std::uint64_t slot = slots[SlotOf(name, HashOf(name)).slot];
     if (slot == 0)
         return std::nullopt;
     return EntryOf(rows[RowOfSlot(slot)]);
@@ -62,7 +116,7 @@ std::optional<HVDataEntry> TableOfContents::Find(std::string_view name) const
 void TableOfContents::Set(std::string_view name, const HVDataEntry &entry)
 {
     const std::uint32_t hash = HashOf(name);
-    std::size_t at = slots.empty() ? 0 : SlotOf(name, hash);
+    std::size_t at = slots.empty() ? 0 : SlotOf(name, hash).slot;
     if (!slots.empty() && slots[at] != 0) {
         Row &row = rows[RowOfSlot(slots[at])];
         if (Shape &shape = shapes[row.shape]; shape.rowCount == 1)
@@ -80,7 +134,7 @@ void TableOfContents::Set(std::string_view name, const HVDataEntry &entry)
     // No more than three quarters of the slots are taken, so that a search soon meets an empty one.
     if (4 * (rows.size() + 1) > 3 * slots.size()) {
         Grow();
-        at = SlotOf(name, hash);
+        at = SlotOf(name, hash).slot;
     }
     if (names.capacity() - names.size() < name.size())
         names.reserve(2 * names.capacity() + name.size());
@@ -114,13 +168,19 @@ bool TableOfContents::operator==(const TableOfContents &other) const
     return true;
 }
 
-std::size_t TableOfContents::SlotOf(std::string_view name, std::uint32_t hash) const
+std::size_t TableOfContents::ProbesFor(std::string_view name) const
+{
+    return slots.empty() ? 0 : SlotOf(name, HashOf(name)).probes;
+}
+
+TableOfContents::Search TableOfContents::SlotOf(std::string_view name, std::uint32_t hash) const
 {
     const std::size_t mask = slots.size() - 1;
-    for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
+    std::size_t probes = 1;
+    for (std::size_t at = hash & mask;; at = (at + 1) & mask, ++probes) {
         const std::uint64_t slot = slots[at];
         if (slot == 0 || (HashOfSlot(slot) == hash && NameOf(RowOfSlot(slot)) == name))
-            return at;
+            return {at, probes};
     }
 }
 

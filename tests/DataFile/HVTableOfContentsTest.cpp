@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <numeric>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace {
 
+using HVDetail::NameHashKey;
 using HVDetail::TableOfContents;
 
 HVDataEntry EntryAt(std::int64_t location)
@@ -125,6 +128,45 @@ TEST(TableOfContents, AgreesWithAMapThroughSavesInARandomOrder)
             expected.clear();
         }
     }
+}
+
+// The published values for the key 00 01 ... 0f and the messages 00 01 ... of these lengths.
+TEST(KeyedHash, GivesThePublishedValues)
+{
+    const NameHashKey key{0x0706050403020100, 0x0f0e0d0c0b0a0908};
+    std::string message(15, '\0');
+    std::iota(message.begin(), message.end(), '\0');
+    EXPECT_EQ(HVDetail::KeyedHash(key, ""), 0x726fdb47dd0e0e31u);
+    EXPECT_EQ(HVDetail::KeyedHash(key, message.substr(0, 1)), 0x74f839c593dc67fdu);
+    EXPECT_EQ(HVDetail::KeyedHash(key, message.substr(0, 8)), 0x93f5f5799a932462u);
+    EXPECT_EQ(HVDetail::KeyedHash(key, message), 0xa129ca6149be45e5u);
+}
+
+// Names that someone who knew the key could choose so that they all want one slot: with that key
+// each costs as many probes as there are names before it, and with any other key about one.
+TEST(TableOfContents, SpreadsNamesThatCrowdUnderAnotherKey)
+{
+    constexpr std::size_t kNames = 400;
+    // A table of 400 names has no more than 1024 slots, picked by these bits.
+    constexpr std::uint32_t kSlotBits = 0x3ff;
+    const NameHashKey known{1, 2};
+    const TableOfContents hashing(known);
+    std::vector<std::string> names;
+    for (int i = 0; names.size() < kNames; ++i)
+        if (std::string name = "v" + std::to_string(i); (hashing.HashOf(name) & kSlotBits) == 0)
+            names.push_back(std::move(name));
+
+    const auto probes = [&](TableOfContents table) {
+        for (std::size_t at = 0; at < names.size(); ++at)
+            table.Set(names[at], EntryAt(static_cast<std::int64_t>(at)));
+        std::size_t sum = 0;
+        for (const std::string &name : names)
+            sum += table.ProbesFor(name);
+        return sum;
+    };
+    EXPECT_GT(probes(TableOfContents(known)), kNames * kNames / 4);
+    EXPECT_LT(probes(TableOfContents(NameHashKey{2, 1})), 3 * kNames);
+    EXPECT_LT(probes(TableOfContents()), 3 * kNames);
 }
 
 } // namespace
