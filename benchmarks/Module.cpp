@@ -63,7 +63,8 @@ void SizeOfTheData(benchmark::State &state)
         state.counters["MB"] = (2 * kPoints * sizeof(float) + kTriangles * sizeof(int)) * 3 / 1e6;
 }
 
-const Comparison speed("module: 2M points, 4M triangles", 1.15, RunModule, RunPlainProgram);
+const Comparison speed("module: random surface, 2M points, 4M triangles", 1.15, RunModule,
+                       RunPlainProgram);
 const Comparison memory("module: peak memory against its data", 1.25, RunModule, SizeOfTheData,
                         "MB");
 
