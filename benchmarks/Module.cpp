@@ -3,20 +3,26 @@
 
 #include "Comparison.h"
 
-#include <numeric>
+#include <random>
 
 namespace {
 
 constexpr std::size_t kPoints = 2'000'000;
 constexpr std::size_t kTriangles = 4'000'000;
 
+/// A surface as a simulation might hand over: points scattered about the origin, and triangles
+/// whose corners lie anywhere in the point array, so that no loop gains from an order in the data.
 bool WriteInputs()
 {
+    std::mt19937 random(1);
     HVMutableFloatArray points(3, kPoints);
-    std::iota(points.begin(), points.end(), 0.0F);
+    std::normal_distribution<float> coordinate;
+    for (float &value : points)
+        value = coordinate(random);
     HVMutableIntArray connections(3, kTriangles);
-    for (int i = 0; i < connections.Length(); ++i)
-        connections(i) = i % kPoints;
+    std::uniform_int_distribution<int> corner(0, kPoints - 1);
+    for (int &number : connections)
+        number = corner(random);
 
     HVDataFile file(ScratchPath("Input.hvbin"), HVFile::CreateNew);
     Write(file, "input", HVSurface3D(connections, points));
@@ -57,7 +63,8 @@ void SizeOfTheData(benchmark::State &state)
         state.counters["MB"] = (2 * kPoints * sizeof(float) + kTriangles * sizeof(int)) * 3 / 1e6;
 }
 
-const Comparison speed("module: 2M points, 4M triangles", 1.5, RunModule, RunPlainProgram);
+const Comparison speed("module: random surface, 2M points, 4M triangles", 1.15, RunModule,
+                       RunPlainProgram);
 const Comparison memory("module: peak memory against its data", 1.25, RunModule, SizeOfTheData,
                         "MB");
 

@@ -24,7 +24,13 @@ void CopyValuesIntoAndAdd(HVMutableIntArray &into, int offset, const HVIntArray 
 
 bool HVDetail::AllBelow(const HVIntArray &numbers, int count)
 {
-    // Counting has no early exit, so it is vectorised.
-    const auto isOutside = [count](int number) { return number < 0 || number >= count; };
-    return std::ranges::count_if(numbers, isOutside) == 0;
+    if (count <= 0)
+        return numbers.IsEmpty();
+    // As unsigned, a negative number lies above every int, so one comparison checks both ends. The
+    // loop has no early exit and no branch, so it is vectorised.
+    const auto limit = static_cast<unsigned>(count);
+    unsigned outside = 0;
+    for (const int number : numbers)
+        outside |= static_cast<unsigned>(number) >= limit;
+    return outside == 0;
 }

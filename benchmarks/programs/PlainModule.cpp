@@ -1,9 +1,12 @@
 // The job of the surface module as one would write it by hand, for a file of raw numbers: the two
-// counts, the number a, the connections and the points.
+// counts, the number a, the connections and the points. It checks what the module checks: that the
+// input is whole, that every connection names a point, and that the output was written in full; a
+// point that is not finite is left out of the box.
 
 #include "../Plain.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 int main()
@@ -11,7 +14,7 @@ int main()
     const PlainFile input = OpenPlain("Input.raw");
     std::size_t counts[2];
     double a;
-    if (!std::fread(counts, sizeof counts, 1, input.get()) ||
+    if (!input || !std::fread(counts, sizeof counts, 1, input.get()) ||
         !std::fread(&a, sizeof a, 1, input.get()))
         return 1;
     const std::size_t pointCount = counts[0];
@@ -19,10 +22,14 @@ int main()
     const auto connections = ReadLarge<unsigned>(input, cornerCount);
     const auto points = ReadLarge<float>(input, 3 * pointCount);
 
-    unsigned highest = 0;
+    // Read as unsigned, a negative number is above every count.
+    if (pointCount > UINT_MAX)
+        return 1;
+    const auto limit = static_cast<unsigned>(pointCount);
+    unsigned outside = 0;
     for (std::size_t i = 0; i < cornerCount; ++i)
-        highest = std::max(highest, connections[i]);
-    if (highest >= pointCount)
+        outside |= connections[i] >= limit;
+    if (outside)
         return 1;
 
     const auto moved = LargeBuffer<float>(3 * pointCount);
@@ -40,8 +47,13 @@ int main()
         }
     }
 
-    const PlainFile output = CreatePlain("Output.raw");
-    std::fwrite(box, sizeof box, 1, output.get());
-    std::fwrite(moved.get(), sizeof(float), 3 * pointCount, output.get());
-    std::fwrite(connections.get(), sizeof(unsigned), cornerCount, output.get());
+    PlainFile output = CreatePlain("Output.raw");
+    if (!output)
+        return 1;
+    const bool written =
+        std::fwrite(box, sizeof box, 1, output.get()) == 1 &&
+        std::fwrite(moved.get(), sizeof(float), 3 * pointCount, output.get()) == 3 * pointCount &&
+        std::fwrite(connections.get(), sizeof(unsigned), cornerCount, output.get()) == cornerCount;
+    // Like the module, fail when the output is not whole; closing writes what is still buffered.
+    return std::fclose(output.release()) == 0 && written ? 0 : 1;
 }

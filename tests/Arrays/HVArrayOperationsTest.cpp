@@ -97,6 +97,24 @@ TEST(ArrayValues, SearchingAndSortingCopeWithNaN)
     EXPECT_EQ(FindEntryInSorted({}, 0), -1);
 }
 
+TEST(ArrayValues, NumbersOfThingsAreCheckedAtBothEndsInEveryPosition)
+{
+    // Long enough that most positions fall in the unrolled part of the loop, not in its tail.
+    constexpr int kLength = 37;
+    const HVMutableIntArray numbers = Counting<int>(kLength);
+    EXPECT_TRUE(HVDetail::AllBelow(numbers, kLength));
+    EXPECT_FALSE(HVDetail::AllBelow(numbers, kLength - 1));
+    for (const int outside : {INT_MIN, -1, kLength, INT_MAX})
+        for (int position = 0; position < kLength; ++position) {
+            HVMutableIntArray copy = numbers.Copy();
+            copy(position) = outside;
+            EXPECT_FALSE(HVDetail::AllBelow(copy, kLength)) << outside << " at " << position;
+        }
+    EXPECT_TRUE(HVDetail::AllBelow(HVIntArray(), 0));
+    EXPECT_FALSE(HVDetail::AllBelow(Vector<int>({0}), 0));
+    EXPECT_FALSE(HVDetail::AllBelow(Vector<int>({0}), -1));
+}
+
 TEST(ArrayValues, CopiesInPlaceEitherFitOrChangeNothing)
 {
     HVMutableDoubleArray doubles = Counting<double>(2, 2);
