@@ -11,6 +11,8 @@ namespace {
 /// The thread that runs the library's start-up, which is mostly the one that goes on to call it.
 const std::thread::id startUpThread = std::this_thread::get_id();
 
+thread_local std::uint64_t reportsOfThisThread = 0;
+
 struct ErrorLog {
     std::ios_base::Init streams; // a report may come before the standard streams are set up
     std::mutex mutex;
@@ -63,6 +65,7 @@ void HVErrorMessage(const std::string &location, const std::string &message)
 
 void HVErrorMessage(const std::string &line)
 {
+    ++reportsOfThisThread;
     ErrorLog &log = Log();
     const std::scoped_lock lock(log.mutex);
     // Where memory has run out the line still reaches the stream, though it may miss the list.
@@ -108,6 +111,11 @@ bool HVDetail::Fail(const std::string &location, const std::string &message)
 {
     HVErrorMessage(location, message);
     return false;
+}
+
+std::uint64_t HVDetail::ReportsOfThisThread()
+{
+    return reportsOfThisThread;
 }
 
 std::vector<std::string> HVDetail::CopyOfErrorList()

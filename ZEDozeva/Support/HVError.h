@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,10 @@ namespace HVDetail {
 
 /// Reports, and gives false.
 bool Fail(const std::string &location, const std::string &message);
+
+/// How many lines this thread has reported so far. A step that leaves it as it was reported
+/// nothing, even where memory was too short to keep a line in the list.
+std::uint64_t ReportsOfThisThread();
 
 /// The list as it is at one moment, for any thread, whatever other threads do.
 std::vector<std::string> CopyOfErrorList();
