@@ -102,6 +102,9 @@ std::ostream &operator<<(std::ostream &out, const HVFunction &function);
 /// A leaf array of the wrong shape is reported and leaves `function` as it was. A malformed
 /// sub-function is reported and becomes the empty expression within the whole.
 void Read(const HVDataStorage &storage, const std::string &name, HVFunction &function);
+/// A sub-function is saved in full at each of its places in a list of sub-functions, also where
+/// one expression takes many places. An expression whose saved form would thus repeat more than
+/// a gigabyte is reported, and nothing is saved.
 void Write(HVDataStorage &storage, const std::string &name, const HVFunction &function);
 
 HVFunction SingleOperator(HVFunctionLeaf::FunctionName name, const HVFunctionStorage &operand);

@@ -285,6 +285,30 @@ TEST(FunctionSavedForm, CallsThatWouldNotEndAreRefused)
     EXPECT_TRUE(doubling.StringVersion().starts_with("f1(0) + f1(0) {f1() = f1(0) + f1(0) {"));
 }
 
+TEST(FunctionSavedForm, ASubFunctionIsSavedAtEachPlaceUnlessThatRepeatsTooMuch)
+{
+    // Each level lists the one below twice and calls the first place: f1(1).
+    const auto doubling = [](int levels) {
+        const Leaves call{{.type = LeafType::SubFunction, .left = 1}, {.value = 1}};
+        HVFunction f = Terms(1);
+        for (int i = 0; i < levels; ++i)
+            f = Tree(call, {}, {}, {f, f});
+        return f;
+    };
+
+    const Recorder small = Saved(doubling(3));
+    EXPECT_TRUE(small.Contains("v_f2_f1_f2_u1"));
+    EXPECT_EQ(At(ReadAs<HVFunction>(small, "v")), 1);
+
+    const HVFunction huge = doubling(30);
+    EXPECT_EQ(At(huge), 1);
+    Recorder storage;
+    EXPECT_EQ(ReportsOf([&] { Write(storage, "v", huge); }),
+              Lines{"Write(storage,name,function): Shared sub functions would be saved too many "
+                    "times."});
+    EXPECT_EQ(storage.Log(), Lines{});
+}
+
 TEST(FunctionSavedForm, ASubFunctionThatLiesTooDeepIsLeftEmpty)
 {
     Recorder storage;
