@@ -127,7 +127,34 @@ void RunLanes(const FunctionProgram &program, const double *x, int count, double
 
 } // namespace
 
+namespace {
+
+/// Whether a function whose steps depend on its values may run, with what is left of `spare`.
+bool CanAfford(const FunctionRow &function, Sequence values, std::int64_t &spare)
+{
+    const std::int64_t steps = function.stepsOf ? function.stepsOf(values) : 0;
+    if (steps == 0)
+        return true;
+    if (steps <= spare) {
+        spare -= steps;
+        return true;
+    }
+    if (spare >= 0)
+        HVErrorMessage("HVFunctionLeaf::Evaluate",
+                       "Invalid format - a Bessel function of so large an order takes too long.");
+    spare = -1; // one report is enough
+    return false;
+}
+
+} // namespace
+
 void FunctionProgram::Run(const double *arguments, double *slots) const
+{
+    std::int64_t spare = spareSteps;
+    Run(arguments, slots, spare);
+}
+
+void FunctionProgram::Run(const double *arguments, double *slots, std::int64_t &spare) const
 {
     for (const Step &step : steps) {
         double *const v = slots + step.at;
@@ -157,10 +184,12 @@ void FunctionProgram::Run(const double *arguments, double *slots) const
             v[0] = step.function->ofValue(v[0]);
             break;
         case Action::OfSequence:
-            v[0] = step.function->ofSequence({v, step.length});
+            v[0] = CanAfford(*step.function, {v, step.length}, spare)
+                       ? step.function->ofSequence({v, step.length})
+                       : 0;
             break;
         case Action::Call:
-            subFunctions[step.index]->Run(v, v + step.length);
+            subFunctions[step.index]->Run(v, v + step.length, spare);
             v[0] = v[step.length];
             break;
         case Action::SequenceWithSequence:

@@ -33,6 +33,9 @@ public:
 
     /// Why the tree must not be evaluated, or null.
     const char *Fault() const;
+    /// How many steps one evaluation may take beyond those that the survey counted: those of
+    /// functions whose work depends on the values they are given.
+    std::int64_t SpareSteps() const;
     /// Why its text must not be written, or null.
     const char *PrintFault() const;
 
@@ -58,7 +61,8 @@ private:
 
     void Survey(const HVFunctionLeaf &top);
     void Explore(const HVFunctionLeaf &top);
-    const char *FaultOf(std::int64_t steps, std::int64_t most, const char *tooMany) const;
+    void FindWhatIsCalled();
+    const char *FaultOf(std::int64_t repeated, std::int64_t most, const char *tooMany) const;
     void Finish(const HVFunctionLeaf &leaf, Finding &finding);
 
     const HVFunctionStorage &storage;
@@ -70,9 +74,16 @@ private:
     /// Steps of the leaves themselves, each counted once, here and in the sub-functions that were
     /// first met here.
     std::int64_t size = 0;
-    /// Steps of one evaluation, sub-functions counted at each call.
+    /// The same for the leaves here alone.
+    std::int64_t ownSize = 0;
+    /// The same for the leaves here and in every sub-function that evaluating calls, however
+    /// often. Only in the survey of the whole.
+    std::int64_t calledSize = 0;
+    /// The sub-functions that the leaves here call, once for each calling leaf.
+    std::vector<const FunctionSurvey *> called;
+    /// Steps of one evaluation: sub-functions counted at each call, and a sequence at each use.
     std::int64_t evaluationSteps = 0;
-    /// Steps of the text, with those of the sub-functions.
+    /// Steps of the text, with those of the sub-functions and the lines that name them.
     std::int64_t printSteps = 0;
 };
 

@@ -11,8 +11,9 @@
 ///
 /// A value whose whole saved form is what was last written becomes a string entry that names the
 /// earlier one. A save that reports a failure leaves the record as it was, unless it was meant to
-/// replace the entry that the record names: then the record forgets it. The record shares the arrays of the value it remembers and copies none of them: to
-/// notice arrays that were changed in place, it keeps a 128-bit digest of what it wrote.
+/// replace the entry that the record names: then the record forgets it. The record shares the
+/// arrays of the value it remembers and copies none of them: to notice arrays that were changed in
+/// place, it keeps a 128-bit digest of what it wrote.
 template <class T>
 struct HVSaveInfo {
     /// The value last written in full or read, and the name of the entry that holds it.
