@@ -129,21 +129,19 @@ void RunLanes(const FunctionProgram &program, const double *x, int count, double
 
 namespace {
 
-/// Whether a function whose steps depend on its values may run, with what is left of `spare`.
-bool CanAfford(const FunctionRow &function, Sequence values, std::int64_t &spare)
+/// The function of a sequence, if what is left of `spare` allows for the steps that it takes.
+double OfSequence(const FunctionRow &function, Sequence values, std::int64_t &spare)
 {
     const std::int64_t steps = function.stepsOf ? function.stepsOf(values) : 0;
-    if (steps == 0)
-        return true;
-    if (steps <= spare) {
+    if (steps <= std::max<std::int64_t>(spare, 0)) {
         spare -= steps;
-        return true;
+        return function.ofSequence(values);
     }
     if (spare >= 0)
         HVErrorMessage("HVFunctionLeaf::Evaluate",
                        "Invalid format - a Bessel function of so large an order takes too long.");
     spare = -1; // one report is enough
-    return false;
+    return 0;
 }
 
 } // namespace
@@ -184,9 +182,7 @@ void FunctionProgram::Run(const double *arguments, double *slots, std::int64_t &
             v[0] = step.function->ofValue(v[0]);
             break;
         case Action::OfSequence:
-            v[0] = CanAfford(*step.function, {v, step.length}, spare)
-                       ? step.function->ofSequence({v, step.length})
-                       : 0;
+            v[0] = OfSequence(*step.function, {v, step.length}, spare);
             break;
         case Action::Call:
             subFunctions[step.index]->Run(v, v + step.length, spare);
@@ -216,7 +212,8 @@ double FunctionProgram::Run(const double *arguments) const
     double usual[kUsualSlots];
     std::vector<double> many(slotCount > kUsualSlots ? slotCount : 0);
     double *slots = many.empty() ? usual : many.data();
-    Run(arguments, slots);
+    std::int64_t spare = spareSteps;
+    Run(arguments, slots, spare);
     return slots[0];
 }
 
