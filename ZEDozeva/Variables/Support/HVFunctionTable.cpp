@@ -85,9 +85,11 @@ double Bessel(double (*function)(int, double), Sequence a)
 }
 
 /// The platform's jn and yn recur through every order up to the one asked for, unless the result
-/// is certain to leave the range of doubles, which `Bessel` finds out at once.
+/// is certain to leave the range of doubles, which `Bessel` finds out at once. Below the order,
+/// jn recurs downward from beyond it, which takes some three times as long for each order.
 std::int64_t BesselSteps(Sequence a)
 {
+    constexpr std::int64_t kStepsDownward = 3;
     if (a.length < 2)
         return 0;
     const int order = ConvertValue<int>(a(0));
@@ -95,7 +97,8 @@ std::int64_t BesselSteps(Sequence a)
     if (order == INT_MIN || std::abs(order) < kLargeBesselOrder || !std::isfinite(x) ||
         IsBesselOutOfRange(order, x))
         return 0;
-    return std::abs(order);
+    const std::int64_t steps = std::abs(order);
+    return std::fabs(x) < steps ? kStepsDownward * steps : steps;
 }
 
 double Angle(double x, double y)
