@@ -15,10 +15,12 @@ namespace HVDetail {
 /// time in proportion to the size of the record, however its leaves are linked. The record has to
 /// outlive the survey.
 ///
-/// The two walks differ in cost. Evaluation takes the value of a shared leaf once, so only calls
-/// of sub-functions repeat work; the text writes a shared leaf out wherever it is used, and a
-/// sub-function's text once for each place in the lists of sub-functions, however often it is
-/// called. A record that stands in those lists several times is surveyed once.
+/// The two walks differ in cost. Evaluation takes the value of a shared leaf once, so what repeats
+/// work is a call of a sub-function, each use of a kept sequence and each function that walks one;
+/// the text writes a shared leaf out wherever it is used, and a sub-function's text, with the line
+/// that names it, once for each place in the lists of sub-functions, however often it is called.
+/// A record that stands in those lists several times is surveyed once. Evaluation is judged
+/// against the leaves of what it calls, printing against those of every record.
 class FunctionSurvey {
 public:
     /// The surveys of the sub-functions met so far, by their records.
