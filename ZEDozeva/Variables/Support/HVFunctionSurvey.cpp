@@ -24,14 +24,21 @@ std::int64_t Plus(std::int64_t a, std::int64_t b)
     return std::min(a + b, kCountless);
 }
 
+/// The names of the unknowns, with the commas between them.
+std::int64_t CharactersOfNames(const HVFunctionStorage &storage)
+{
+    std::int64_t characters = storage.constantNames.Length();
+    for (const std::string &name : storage.constantNames)
+        characters += std::ssize(name);
+    return characters;
+}
+
 /// The line that names a sub-function and its unknowns in the text, as in " & f2(x,y) = ".
-std::int64_t HeadingSteps(const HVFunctionStorage &record, int place)
+std::int64_t HeadingSteps(std::int64_t charactersOfNames, int place)
 {
     constexpr int kAroundTheNames = 9; // " & f", "(" and ") = "
-    std::int64_t characters =
-        kAroundTheNames + std::ssize(std::to_string(place + 1)) + record.constantNames.Length();
-    for (const std::string &name : record.constantNames)
-        characters += std::ssize(name);
+    const std::int64_t characters =
+        kAroundTheNames + std::ssize(std::to_string(place + 1)) + charactersOfNames;
     return 1 + characters / std::int64_t{kCharactersPerStep};
 }
 
@@ -77,6 +84,7 @@ FunctionSurvey::FunctionSurvey(const HVFunctionStorage &storage, Known &known)
 
 void FunctionSurvey::Survey(const HVFunctionLeaf &top)
 {
+    charactersOfNames = CharactersOfNames(storage);
     for (int i = 0; i < storage.HowManySubFunctions() && !loop; ++i) {
         const HVFunctionStorage &record = *storage.SubFunction(i).Content();
         const auto [found, isFirst] = known->try_emplace(&record);
@@ -87,7 +95,8 @@ void FunctionSurvey::Survey(const HVFunctionLeaf &top)
         loop = survey.loop;
         if (isFirst)
             size = Plus(size, survey.size);
-        printSteps = Plus(printSteps, Plus(survey.printSteps, HeadingSteps(record, i)));
+        printSteps =
+            Plus(printSteps, Plus(survey.printSteps, HeadingSteps(survey.charactersOfNames, i)));
     }
     Explore(top);
 }

@@ -87,6 +87,8 @@ private:
     std::int64_t evaluationSteps = 0;
     /// Steps of the text, with those of the sub-functions and the lines that name them.
     std::int64_t printSteps = 0;
+    /// Of the names of the unknowns in such a line.
+    std::int64_t charactersOfNames = 0;
 };
 
 /// Recursion that keeps its stack on the heap. Does the tasks in order; `perform` does one and
