@@ -25,6 +25,9 @@ static_assert(kShortLine.size() < sizeof(std::string), "kept inside the string")
 
 using Pieces = std::initializer_list<std::string_view>;
 
+/// Lines reported by this thread, whether or not the list had room for them.
+thread_local std::uint64_t reportsOfThisThread = 0;
+
 struct ErrorLog {
     ErrorLog() { KeepRoom(); }
 
@@ -126,6 +129,7 @@ ErrorLog &Log()
 // Nothing here needs memory but the list, so a report never throws.
 void Report(Pieces pieces)
 {
+    ++reportsOfThisThread;
     ErrorLog &log = Log();
     const std::scoped_lock lock(log.mutex);
     log.Store(pieces);
@@ -198,6 +202,11 @@ bool HVDetail::Fail(const std::string &location, const std::string &message)
 void HVDetail::ReportLine(std::string_view location, std::string_view message)
 {
     Report({location, ": ", message});
+}
+
+std::uint64_t HVDetail::ReportsOfThisThread()
+{
+    return reportsOfThisThread;
 }
 
 std::vector<std::string> HVDetail::CopyOfErrorList()

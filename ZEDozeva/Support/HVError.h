@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,6 +37,10 @@ bool Fail(const std::string &location, const std::string &message);
 /// Reports "location: message" without taking memory for the pieces, so that it cannot throw. Where
 /// there is no memory for the line in the list, a line that says so stands for it there.
 void ReportLine(std::string_view location, std::string_view message);
+
+/// How many lines this thread has reported so far. A step that leaves it as it was reported
+/// nothing, even where memory was too short to keep a line in the list.
+std::uint64_t ReportsOfThisThread();
 
 /// The list as it is at one moment, for any thread, whatever other threads do.
 std::vector<std::string> CopyOfErrorList();

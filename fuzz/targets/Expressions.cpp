@@ -95,17 +95,6 @@ const std::vector<VariableType> types{
 
 } // namespace
 
-// Stand-ins for the C library's, which take many seconds if order and argument are both huge.
-extern "C" double jn(int order, double argument) noexcept
-{
-    return order * argument;
-}
-
-extern "C" double yn(int order, double argument) noexcept
-{
-    return order * argument;
-}
-
 std::vector<std::string> Seeds()
 {
     return SeedsOf(types);

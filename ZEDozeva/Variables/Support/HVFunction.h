@@ -64,9 +64,11 @@ private:
 ///
 /// A tree may be of any depth, and a leaf may be the operand of several others: evaluating works
 /// such a leaf out once, the text writes it out at each use. Both refuse, with a report, a tree
-/// that leads back into itself. Beyond that, evaluating refuses sub-functions called so often that
-/// one value would take hundreds of millions of steps, and printing refuses shared leaves that
-/// would fill the text with millions of copies; reading refuses what evaluating refuses.
+/// that leads back into itself. Beyond that, evaluating refuses sub-functions called, or shared
+/// sequences used, so often that one value would take hundreds of millions of steps, and printing
+/// refuses shared leaves and sub-functions that would fill the text with millions of copies;
+/// reading refuses what evaluating refuses. A Bessel function whose order would take more steps
+/// than are left is reported once in an evaluation and gives 0.
 class HVFunctionStorage {
 public:
     /// How deep sub-functions may lie inside sub-functions.
@@ -102,6 +104,9 @@ std::ostream &operator<<(std::ostream &out, const HVFunction &function);
 /// A leaf array of the wrong shape is reported and leaves `function` as it was. A malformed
 /// sub-function is reported and becomes the empty expression within the whole.
 void Read(const HVDataStorage &storage, const std::string &name, HVFunction &function);
+/// A sub-function is saved in full at each of its places in a list of sub-functions, also where
+/// one expression takes many places. An expression whose saved form would thus repeat more than
+/// a gigabyte is reported, and nothing is saved.
 void Write(HVDataStorage &storage, const std::string &name, const HVFunction &function);
 
 HVFunction SingleOperator(HVFunctionLeaf::FunctionName name, const HVFunctionStorage &operand);

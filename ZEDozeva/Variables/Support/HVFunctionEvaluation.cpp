@@ -127,7 +127,32 @@ void RunLanes(const FunctionProgram &program, const double *x, int count, double
 
 } // namespace
 
+namespace {
+
+/// The function of a sequence, if what is left of `spare` allows for the steps that it takes.
+double OfSequence(const FunctionRow &function, Sequence values, std::int64_t &spare)
+{
+    const std::int64_t steps = function.stepsOf ? function.stepsOf(values) : 0;
+    if (steps <= std::max<std::int64_t>(spare, 0)) {
+        spare -= steps;
+        return function.ofSequence(values);
+    }
+    if (spare >= 0)
+        HVErrorMessage("HVFunctionLeaf::Evaluate",
+                       "Invalid format - a Bessel function of so large an order takes too long.");
+    spare = -1; // one report is enough
+    return 0;
+}
+
+} // namespace
+
 void FunctionProgram::Run(const double *arguments, double *slots) const
+{
+    std::int64_t spare = spareSteps;
+    Run(arguments, slots, spare);
+}
+
+void FunctionProgram::Run(const double *arguments, double *slots, std::int64_t &spare) const
 {
     for (const Step &step : steps) {
         double *const v = slots + step.at;
@@ -157,10 +182,10 @@ void FunctionProgram::Run(const double *arguments, double *slots) const
             v[0] = step.function->ofValue(v[0]);
             break;
         case Action::OfSequence:
-            v[0] = step.function->ofSequence({v, step.length});
+            v[0] = OfSequence(*step.function, {v, step.length}, spare);
             break;
         case Action::Call:
-            subFunctions[step.index]->Run(v, v + step.length);
+            subFunctions[step.index]->Run(v, v + step.length, spare);
             v[0] = v[step.length];
             break;
         case Action::SequenceWithSequence:
@@ -187,7 +212,8 @@ double FunctionProgram::Run(const double *arguments) const
     double usual[kUsualSlots];
     std::vector<double> many(slotCount > kUsualSlots ? slotCount : 0);
     double *slots = many.empty() ? usual : many.data();
-    Run(arguments, slots);
+    std::int64_t spare = spareSteps;
+    Run(arguments, slots, spare);
     return slots[0];
 }
 

@@ -54,6 +54,7 @@ private:
                 return std::move(program);
             }
             compiled = &ofWhole;
+            program.spareSteps = survey.SpareSteps();
         }
         for (const FunctionSurvey *subFunction : survey.SubFunctions()) {
             std::shared_ptr<const FunctionProgram> &found = (*compiled)[subFunction];

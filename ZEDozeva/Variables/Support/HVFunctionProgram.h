@@ -2,6 +2,7 @@
 
 #include <ZEDozeva/Variables/Support/HVFunctionTable.h>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -57,11 +58,18 @@ struct FunctionProgram {
     double Run(const double *arguments) const;
 
     std::vector<Step> steps;
+    /// What one run may spend on functions whose steps depend on their values. A function that
+    /// would take more is reported, once in a run, and gives 0.
+    std::int64_t spareSteps = 0;
     std::vector<std::function<void()>> reports;
     /// One program for each record of a sub-function, however often it stands in the list.
     std::vector<std::shared_ptr<const FunctionProgram>> subFunctions;
     int slotCount = 1;
     int resultLength = 1;
+
+private:
+    /// `spare` is shared with the sub-functions that the run calls.
+    void Run(const double *arguments, double *slots, std::int64_t &spare) const;
 };
 
 } // namespace HVDetail

@@ -3,6 +3,7 @@
 #include <ZEDozeva/Variables/Support/HVFunctionTable.h>
 
 #include <array>
+#include <map>
 
 using namespace HVDetail;
 
@@ -168,11 +169,69 @@ void Read(const HVDataStorage &storage, const std::string &name, HVFunction &fun
                [&] { function = ReadNested(storage, name, 0).value_or(function); });
 }
 
-void Write(HVDataStorage &storage, const std::string &name, const HVFunction &function)
+namespace {
+
+/// A sub-function is saved in full at each place in a list of sub-functions, however many places
+/// one record takes. So what this bounds is the part of a saved form that repeats what is saved
+/// elsewhere in it: the saved form of an expression of any size, without such repetition, is
+/// allowed.
+constexpr std::int64_t kMostRepeatedBytes = std::int64_t{1} << 30;
+/// What an entry costs beside its content: a header in a file, a row of a table in memory.
+constexpr std::int64_t kEntryBytes = 256;
+constexpr std::int64_t kCountlessBytes = std::int64_t{1} << 60;
+
+std::int64_t Plus(std::int64_t a, std::int64_t b)
 {
-    const HVFunctionStorage &tree = *function.Content();
-    WriteNumbered(storage, name + "_f", tree.HowManySubFunctions(),
-                  [&](int i) { return tree.SubFunction(i); });
+    return std::min(a + b, kCountlessBytes);
+}
+
+/// The size of the saved form of one record alone, without its sub-functions.
+std::int64_t OwnBytes(const HVFunctionStorage &tree)
+{
+    constexpr int kCounts = 3;
+    std::int64_t bytes =
+        kEntryBytes * (kCounts + tree.constantNames.Length() + tree.lists.Length() + 1);
+    for (const std::string &name : tree.constantNames)
+        bytes += std::ssize(name);
+    for (const HVIntArray &list : tree.lists)
+        bytes += list.Length() * std::int64_t{sizeof(int)};
+    return bytes + tree.leaves.Length() * std::int64_t{kLeafRows * sizeof(double)};
+}
+
+/// The size of a saved form, and how much of it each record would take once.
+class SavedSize {
+public:
+    std::int64_t Of(const HVFunctionStorage &tree)
+    {
+        const auto [found, isFirst] = whole.try_emplace(&tree, 0);
+        if (!isFirst)
+            return found->second;
+        const std::int64_t own = OwnBytes(tree);
+        distinct = Plus(distinct, own);
+        std::int64_t bytes = own;
+        for (int i = 0; i < tree.HowManySubFunctions(); ++i)
+            bytes = Plus(bytes, Of(*tree.SubFunction(i).Content()));
+        return found->second = bytes;
+    }
+
+    std::int64_t Distinct() const { return distinct; }
+
+private:
+    std::map<const HVFunctionStorage *, std::int64_t> whole;
+    std::int64_t distinct = 0;
+};
+
+bool IsTooRepetitive(const HVFunctionStorage &tree)
+{
+    SavedSize size;
+    return size.Of(tree) - size.Distinct() > kMostRepeatedBytes;
+}
+
+void WriteTree(HVDataStorage &storage, const std::string &name, const HVFunctionStorage &tree)
+{
+    storage.Save(tree.HowManySubFunctions(), name + "_fC");
+    for (int i = 0; i < tree.HowManySubFunctions(); ++i)
+        WriteTree(storage, name + "_f" + std::to_string(i + 1), *tree.SubFunction(i).Content());
     WriteNumbered(storage, name + "_u", tree.constantNames.Length(), tree.constantNames);
     WriteNumbered(storage, name + "_l", tree.lists.Length(), tree.lists);
 
@@ -180,4 +239,18 @@ void Write(HVDataStorage &storage, const std::string &name, const HVFunction &fu
     for (int position = 0; position < columns.n(); ++position)
         std::copy_n(ColumnOf(tree.leaves(position)).begin(), kLeafRows, &columns(0, position));
     Write(storage, name, columns);
+}
+
+} // namespace
+
+void Write(HVDataStorage &storage, const std::string &name, const HVFunction &function)
+{
+    constexpr const char *kLocation = "Write(storage,name,function)";
+    const HVFunctionStorage &tree = *function.Content();
+    bool isTooRepetitive = true;
+    if (!Allocating(kLocation, [&] { isTooRepetitive = IsTooRepetitive(tree); }))
+        return;
+    if (isTooRepetitive)
+        return HVErrorMessage(kLocation, "Shared sub functions would be saved too many times.");
+    WriteTree(storage, name, tree);
 }

@@ -2,6 +2,7 @@
 #include <ZEDozeva/Variables/Support/HVFunctionSurvey.h>
 
 #include <algorithm>
+#include <set>
 #include <span>
 
 namespace HVDetail {
@@ -21,6 +22,24 @@ constexpr std::int64_t kCountless = std::int64_t{1} << 60;
 std::int64_t Plus(std::int64_t a, std::int64_t b)
 {
     return std::min(a + b, kCountless);
+}
+
+/// The names of the unknowns, with the commas between them.
+std::int64_t CharactersOfNames(const HVFunctionStorage &storage)
+{
+    std::int64_t characters = storage.constantNames.Length();
+    for (const std::string &name : storage.constantNames)
+        characters += std::ssize(name);
+    return characters;
+}
+
+/// The line that names a sub-function and its unknowns in the text, as in " & f2(x,y) = ".
+std::int64_t HeadingSteps(std::int64_t charactersOfNames, int place)
+{
+    constexpr int kAroundTheNames = 9; // " & f", "(" and ") = "
+    const std::int64_t characters =
+        kAroundTheNames + std::ssize(std::to_string(place + 1)) + charactersOfNames;
+    return 1 + characters / std::int64_t{kCharactersPerStep};
 }
 
 std::span<const int> ListEntries(const HVFunctionStorage &storage, const HVFunctionLeaf &leaf)
@@ -54,6 +73,7 @@ FunctionSurvey::FunctionSurvey(const HVFunctionStorage &storage, const HVFunctio
       findings(storage.leaves.Length())
 {
     Survey(top);
+    FindWhatIsCalled();
 }
 
 FunctionSurvey::FunctionSurvey(const HVFunctionStorage &storage, Known &known)
@@ -64,6 +84,7 @@ FunctionSurvey::FunctionSurvey(const HVFunctionStorage &storage, Known &known)
 
 void FunctionSurvey::Survey(const HVFunctionLeaf &top)
 {
+    charactersOfNames = CharactersOfNames(storage);
     for (int i = 0; i < storage.HowManySubFunctions() && !loop; ++i) {
         const HVFunctionStorage &record = *storage.SubFunction(i).Content();
         const auto [found, isFirst] = known->try_emplace(&record);
@@ -74,29 +95,53 @@ void FunctionSurvey::Survey(const HVFunctionLeaf &top)
         loop = survey.loop;
         if (isFirst)
             size = Plus(size, survey.size);
-        printSteps = Plus(printSteps, survey.printSteps);
+        printSteps =
+            Plus(printSteps, Plus(survey.printSteps, HeadingSteps(survey.charactersOfNames, i)));
     }
     Explore(top);
 }
 
+// Each record that evaluating reaches counts once, however many leaves call it.
+void FunctionSurvey::FindWhatIsCalled()
+{
+    std::set<const FunctionSurvey *> reached;
+    std::vector<const FunctionSurvey *> agenda = called;
+    calledSize = ownSize;
+    while (!agenda.empty()) {
+        const FunctionSurvey *next = agenda.back();
+        agenda.pop_back();
+        if (!reached.insert(next).second)
+            continue;
+        calledSize = Plus(calledSize, next->ownSize);
+        agenda.insert(agenda.end(), next->called.begin(), next->called.end());
+    }
+}
+
 // A loop is the first fault; then the steps that repeat those of the leaves, beyond `most`.
-const char *FunctionSurvey::FaultOf(std::int64_t steps, std::int64_t most,
+const char *FunctionSurvey::FaultOf(std::int64_t repeated, std::int64_t most,
                                     const char *tooMany) const
 {
     if (loop)
         return loop;
-    return steps - size > most ? tooMany : nullptr;
+    return repeated > most ? tooMany : nullptr;
 }
 
 const char *FunctionSurvey::Fault() const
 {
-    return FaultOf(evaluationSteps, kMostCalledSteps,
-                   "Invalid format - sub functions are called too often.");
+    const bool calls = calledSize > ownSize;
+    return FaultOf(evaluationSteps - calledSize, kMostCalledSteps,
+                   calls ? "Invalid format - sub functions are called too often."
+                         : "Invalid format - operands are shared too often.");
+}
+
+std::int64_t FunctionSurvey::SpareSteps() const
+{
+    return Fault() ? 0 : kMostCalledSteps - (evaluationSteps - calledSize);
 }
 
 const char *FunctionSurvey::PrintFault() const
 {
-    return FaultOf(printSteps, kMostRepeatedPrintSteps,
+    return FaultOf(printSteps - size, kMostRepeatedPrintSteps,
                    "Invalid format - operands are shared too often.");
 }
 
@@ -133,6 +178,8 @@ void FunctionSurvey::Explore(const HVFunctionLeaf &top)
         if (next.isOpen) {
             loop = "Invalid format - a leaf leads back to itself.";
         } else if (next.isSurveyed) {
+            // The value is kept from its first use, and taken again from there.
+            evaluationSteps = Plus(evaluationSteps, 1 + next.sequenceLength.value_or(0));
             finding->printSteps = Plus(finding->printSteps, next.printSteps);
         } else {
             next.isOpen = true;
@@ -149,10 +196,15 @@ void FunctionSurvey::Finish(const HVFunctionLeaf &leaf, Finding &finding)
 
     const std::int64_t own = 1 + finding.sequenceLength.value_or(0);
     size = Plus(size, own);
+    ownSize = Plus(ownSize, own);
     evaluationSteps = Plus(evaluationSteps, own);
-    if (leaf.type == LeafType::SubFunction && HasEntry(subFunctions, leaf.subFunctionIndex))
-        evaluationSteps =
-            Plus(evaluationSteps, subFunctions[leaf.subFunctionIndex]->evaluationSteps);
+    if (leaf.type == LeafType::Function) // it walks the sequence of its operand
+        evaluationSteps = Plus(evaluationSteps, SequenceLength(leaf.left).value_or(0));
+    if (leaf.type == LeafType::SubFunction && HasEntry(subFunctions, leaf.subFunctionIndex)) {
+        const FunctionSurvey *callee = subFunctions[leaf.subFunctionIndex];
+        evaluationSteps = Plus(evaluationSteps, callee->evaluationSteps);
+        called.push_back(callee);
+    }
 
     std::int64_t printed = own;
     if (leaf.type == LeafType::Unknown && HasEntry(storage.constantNames, leaf.constantIndex))

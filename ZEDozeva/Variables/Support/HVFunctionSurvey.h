@@ -15,10 +15,12 @@ namespace HVDetail {
 /// time in proportion to the size of the record, however its leaves are linked. The record has to
 /// outlive the survey.
 ///
-/// The two walks differ in cost. Evaluation takes the value of a shared leaf once, so only calls
-/// of sub-functions repeat work; the text writes a shared leaf out wherever it is used, and a
-/// sub-function's text once for each place in the lists of sub-functions, however often it is
-/// called. A record that stands in those lists several times is surveyed once.
+/// The two walks differ in cost. Evaluation takes the value of a shared leaf once, so what repeats
+/// work is a call of a sub-function, each use of a kept sequence and each function that walks one;
+/// the text writes a shared leaf out wherever it is used, and a sub-function's text, with the line
+/// that names it, once for each place in the lists of sub-functions, however often it is called.
+/// A record that stands in those lists several times is surveyed once. Evaluation is judged
+/// against the leaves of what it calls, printing against those of every record.
 class FunctionSurvey {
 public:
     /// The surveys of the sub-functions met so far, by their records.
@@ -33,6 +35,9 @@ public:
 
     /// Why the tree must not be evaluated, or null.
     const char *Fault() const;
+    /// How many steps one evaluation may take beyond those that the survey counted: those of
+    /// functions whose work depends on the values they are given.
+    std::int64_t SpareSteps() const;
     /// Why its text must not be written, or null.
     const char *PrintFault() const;
 
@@ -58,7 +63,8 @@ private:
 
     void Survey(const HVFunctionLeaf &top);
     void Explore(const HVFunctionLeaf &top);
-    const char *FaultOf(std::int64_t steps, std::int64_t most, const char *tooMany) const;
+    void FindWhatIsCalled();
+    const char *FaultOf(std::int64_t repeated, std::int64_t most, const char *tooMany) const;
     void Finish(const HVFunctionLeaf &leaf, Finding &finding);
 
     const HVFunctionStorage &storage;
@@ -70,10 +76,19 @@ private:
     /// Steps of the leaves themselves, each counted once, here and in the sub-functions that were
     /// first met here.
     std::int64_t size = 0;
-    /// Steps of one evaluation, sub-functions counted at each call.
+    /// The same for the leaves here alone.
+    std::int64_t ownSize = 0;
+    /// The same for the leaves here and in every sub-function that evaluating calls, however
+    /// often. Only in the survey of the whole.
+    std::int64_t calledSize = 0;
+    /// The sub-functions that the leaves here call, once for each calling leaf.
+    std::vector<const FunctionSurvey *> called;
+    /// Steps of one evaluation: sub-functions counted at each call, and a sequence at each use.
     std::int64_t evaluationSteps = 0;
-    /// Steps of the text, with those of the sub-functions.
+    /// Steps of the text, with those of the sub-functions and the lines that name them.
     std::int64_t printSteps = 0;
+    /// Of the names of the unknowns in such a line.
+    std::int64_t charactersOfNames = 0;
 };
 
 /// Recursion that keeps its stack on the heap. Does the tasks in order; `perform` does one and

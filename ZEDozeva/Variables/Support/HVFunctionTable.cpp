@@ -84,6 +84,23 @@ double Bessel(double (*function)(int, double), Sequence a)
     return function(order % 2 == 0 ? 2 : order % 2 * 3, std::clamp(x, -kTiny, kTiny));
 }
 
+/// The platform's jn and yn recur through every order up to the one asked for, unless the result
+/// is certain to leave the range of doubles, which `Bessel` finds out at once. Below the order,
+/// jn recurs downward from beyond it, which takes some three times as long for each order.
+std::int64_t BesselSteps(Sequence a)
+{
+    constexpr std::int64_t kStepsDownward = 3;
+    if (a.length < 2)
+        return 0;
+    const int order = ConvertValue<int>(a(0));
+    const double x = a(1);
+    if (order == INT_MIN || std::abs(order) < kLargeBesselOrder || !std::isfinite(x) ||
+        IsBesselOutOfRange(order, x))
+        return 0;
+    const std::int64_t steps = std::abs(order);
+    return std::fabs(x) < steps ? kStepsDownward * steps : steps;
+}
+
 double Angle(double x, double y)
 {
     return std::atan2(y, x);
@@ -133,10 +150,10 @@ constexpr FunctionRow kRows[] = {
     {Name::Angle, "angle", 27, nullptr, [](Sequence a) { return OfPair(Angle, a); }},
     {Name::J0, "j0", 28, ::j0},
     {Name::J1, "j1", 29, ::j1},
-    {Name::Jn, "jn", 30, nullptr, [](Sequence a) { return Bessel(::jn, a); }},
+    {Name::Jn, "jn", 30, nullptr, [](Sequence a) { return Bessel(::jn, a); }, BesselSteps},
     {Name::Y0, "y0", 31, ::y0},
     {Name::Y1, "y1", 32, ::y1},
-    {Name::Yn, "yn", 33, nullptr, [](Sequence a) { return Bessel(::yn, a); }},
+    {Name::Yn, "yn", 33, nullptr, [](Sequence a) { return Bessel(::yn, a); }, BesselSteps},
     {Name::Mod, "mod", 34, nullptr, [](Sequence a) { return OfPair(::fmod, a); }},
     {Name::Sinc, "sinc", 35, [](double x) { return x == 0 ? 1 : std::sin(x) / x; }},
     {Name::Rect, "rect", 36, Rectangle},

@@ -2,6 +2,8 @@
 
 #include <ZEDozeva/Variables/Support/HVFunctionLeaf.h>
 
+#include <cstdint>
+
 namespace HVDetail {
 
 /// The values of a list. Like an array, it reports an entry that it does not have and gives 0.
@@ -20,6 +22,9 @@ struct FunctionRow {
     /// Null where the function does not take that kind of operand.
     double (*ofValue)(double) = nullptr;
     double (*ofSequence)(Sequence) = nullptr;
+    /// Null where the work does not depend on the values: otherwise the steps that `ofSequence`
+    /// takes for these, beyond the few of any function. It reports nothing.
+    std::int64_t (*stepsOf)(Sequence) = nullptr;
 };
 
 /// Both give the row of `FunctionName::None` for a code that names no function.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <ZEDozeva/Support/HVError.h>
 #include <ZEDozeva/Variables/Support/HVSavedForm.h>
 
 #include <optional>
@@ -9,8 +10,10 @@
 /// run of `Write` or `Read` calls on one storage.
 ///
 /// A value whose whole saved form is what was last written becomes a string entry that names the
-/// earlier one. The record shares the arrays of the value it remembers and copies none of them: to
-/// notice arrays that were changed in place, it keeps a 128-bit digest of what it wrote.
+/// earlier one. A save that reports a failure leaves the record as it was, unless it was meant to
+/// replace the entry that the record names: then the record forgets it. The record shares the
+/// arrays of the value it remembers and copies none of them: to notice arrays that were changed in
+/// place, it keeps a 128-bit digest of what it wrote.
 template <class T>
 struct HVSaveInfo {
     /// The value last written in full or read, and the name of the entry that holds it.
@@ -49,8 +52,12 @@ void Write(HVDataStorage &storage, const std::string &name, const std::type_iden
     if (canRefer && value == info.object && HVDetail::IsRemembered(form, info))
         return Write(storage, name, info.name);
 
+    const std::uint64_t reportsBefore = HVDetail::ReportsOfThisThread();
     form.SaveInto(storage, name);
-    info = {value, name, HVDetail::DigestOf(form)};
+    if (HVDetail::ReportsOfThisThread() == reportsBefore)
+        info = {value, name, HVDetail::DigestOf(form)};
+    else if (info.name == name)
+        info = {}; // what the entry holds now is anybody's guess
 }
 
 template <class T>

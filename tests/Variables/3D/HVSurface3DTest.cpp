@@ -179,6 +179,44 @@ TEST(SaveInfo, KeepsNoCopyOfWhatItWrote)
     EXPECT_EQ(HVDetail::ReadAs<HVSurface3D>(file, "b").Points()(1, 3), 10);
 }
 
+TEST(SaveInfo, ASaveThatFailedIsNeverReferredTo)
+{
+    const ScratchFolder folder;
+    // Larger than what the file buffers, so that the save itself meets the full disk.
+    HVMutableFloatArray points(3, 1 << 16);
+    std::iota(points.begin(), points.end(), 0.0F);
+    const HVSurface3D first(SquareTriangles(), points.Copy());
+    points *= 2;
+    const HVSurface3D second(SquareTriangles(), points);
+    HVSurface3D_SaveInfo info;
+
+    const auto failing = [&](const char *name, const HVSurface3D &surface) {
+        HVDataFile file("grids.hvbin", HVFile::OpenExisting);
+        const Lines reports = ReportsOf([&] {
+            const FileSizeLimit full(BytesOfFile("grids.hvbin").size());
+            Write(file, name, surface, info);
+        });
+        EXPECT_FALSE(reports.empty()) << name;
+    };
+    const auto saved = [&](const char *name, const HVSurface3D &surface) {
+        HVDataFile file("grids.hvbin", HVFile::OpenExisting);
+        EXPECT_EQ(ReportsOf([&] { Write(file, name, surface, info); }), Lines{}) << name;
+    };
+    const auto reopened = [] { return HVDataFile("grids.hvbin", HVFile::OpenReadOnly); };
+
+    HVDataFile("grids.hvbin", HVFile::CreateNew).Save(1, "start");
+    saved("g", first);
+    failing("g", second);
+    saved("h", second);
+    EXPECT_FALSE(reopened().SavedAsString("h"));
+    EXPECT_EQ(HVDetail::ReadAs<HVSurface3D>(reopened(), "h").Points(), second.Points());
+
+    // A failed save under another name leaves the entry that the record names as it was.
+    failing("x", first);
+    saved("i", second);
+    EXPECT_EQ(reopened().ReadString("i"), "h");
+}
+
 TEST(SaveInfo, ReadsWhatWasWrittenAfterTheCallerHasChangedTheArrays)
 {
     HVMutableFloatArray points = SquarePoints();

@@ -1,5 +1,8 @@
+#include <ZEDozeva/Variables/Support/HVFunctionSurvey.h>
+
 #include "Expressions.h"
 
+#include <numeric>
 #include <sstream>
 #include <utility>
 
@@ -283,6 +286,87 @@ TEST(FunctionSavedForm, CallsThatWouldNotEndAreRefused)
         doubling = Tree(twice, {}, {}, {doubling});
     EXPECT_EQ(ReportsOnTheWayTo(0, doubling, {}), Lines{"HVFunctionLeaf::Evaluate: " + tooOften});
     EXPECT_TRUE(doubling.StringVersion().starts_with("f1(0) + f1(0) {f1() = f1(0) + f1(0) {"));
+}
+
+TEST(FunctionSavedForm, ASubFunctionIsSavedAtEachPlaceUnlessThatRepeatsTooMuch)
+{
+    // Each level lists the one below twice and calls the first place: f1(1).
+    const auto doubling = [](int levels) {
+        const Leaves call{{.type = LeafType::SubFunction, .left = 1}, {.value = 1}};
+        HVFunction f = Terms(1);
+        for (int i = 0; i < levels; ++i)
+            f = Tree(call, {}, {}, {f, f});
+        return f;
+    };
+
+    const Recorder small = Saved(doubling(3));
+    EXPECT_TRUE(small.Contains("v_f2_f1_f2_u1"));
+    EXPECT_EQ(At(ReadAs<HVFunction>(small, "v")), 1);
+
+    const HVFunction huge = doubling(30);
+    EXPECT_EQ(At(huge), 1);
+    Recorder storage;
+    EXPECT_EQ(ReportsOf([&] { Write(storage, "v", huge); }),
+              Lines{"Write(storage,name,function): Shared sub functions would be saved too many "
+                    "times."});
+    EXPECT_EQ(storage.Log(), Lines{});
+}
+
+TEST(FunctionSavedForm, EachUseOfASharedListIsCounted)
+{
+    // norm(l) + norm(l) + ..., with one leaf for the list l of 2^14 ones.
+    const auto norms = [](int count) {
+        constexpr int kEntries = 1 << 14;
+        const int list = 2 * count - 1;
+        const HVFunctionLeaf norm{
+            .type = LeafType::Function, .left = list, .functionName = FunctionName::Norm};
+        Leaves leaves;
+        for (int i = 0; i + 1 < count; ++i)
+            leaves.insert(leaves.end(),
+                          {{.type = LeafType::Sum, .left = 2 * i + 1, .right = 2 * i + 2}, norm});
+        leaves.insert(leaves.end(), {norm, {.type = LeafType::List}});
+        leaves.resize(list + 1 + kEntries, {.value = 1});
+        HVMutableIntArray entries(kEntries);
+        std::iota(entries.begin(), entries.end(), list + 1);
+        return Tree(leaves, {}, {entries});
+    };
+    EXPECT_EQ(ReportsOnTheWayTo(16 * 128, norms(16), {}), Lines{});
+
+    // 2^29 steps, though the list is counted once.
+    const HVFunction many = norms(1 << 15);
+    const std::string tooOften = "Invalid format - operands are shared too often.";
+    EXPECT_EQ(ReportsOnTheWayTo(0, many, {}), Lines{"HVFunctionLeaf::Evaluate: " + tooOften});
+    EXPECT_EQ(Refusal(Saved(many)), Lines{kLocation + tooOften});
+}
+
+TEST(FunctionSavedForm, ASubFunctionThatNobodyCallsLeavesTheOthersNoMoreToSpend)
+{
+    using HVDetail::FunctionSurvey;
+    const HVFunction calls = Calls(100, Terms(50));
+    const HVFunctionStorage &tree = *calls.Content();
+    const HVFunction beside = Tree({tree.leaves.begin(), tree.leaves.end()}, NamesOf(calls), {},
+                                   {Terms(50), Terms(5000)});
+    EXPECT_EQ(FunctionSurvey(*beside.Content()).SpareSteps(), FunctionSurvey(tree).SpareSteps());
+    EXPECT_EQ(At(beside, {1}), 100 * 50);
+}
+
+TEST(FunctionSavedForm, TheLinesThatNameSubFunctionsCountInTheText)
+{
+    Lines names;
+    for (int i = 0; i < 2000; ++i)
+        names.push_back(std::to_string(1000 + i) + std::string(60, 'n'));
+    std::string heading;
+    for (const std::string &name : names)
+        heading += (heading.empty() ? "" : ",") + name;
+    const auto listings = [&](int count) {
+        return Tree({{.value = 1}}, {}, {}, Functions(count, Tree({{.value = 1}}, names)));
+    };
+
+    EXPECT_EQ(listings(2).StringVersion(),
+              "1 {f1(" + heading + ") = 1 & f2(" + heading + ") = 1} ");
+    // Their text would take 8.5 GB.
+    EXPECT_EQ(ReportsOf([&] { EXPECT_EQ(listings(1 << 16).StringVersion(), ""); }),
+              Lines{"stream << function: Invalid format - operands are shared too often."});
 }
 
 TEST(FunctionSavedForm, ASubFunctionThatLiesTooDeepIsLeftEmpty)

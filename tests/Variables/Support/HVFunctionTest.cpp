@@ -175,6 +175,23 @@ TEST(Function, BesselFunctionsOfLargeOrdersLeaveTheRangeWhereThePlatformsDo)
     ExpectValue(Apply(Name::Yn, List({-INT_MAX, 2e9})), kInfinity);
 }
 
+TEST(Function, ABesselFunctionOfHugeOrderIsRefusedOnceInAnEvaluation)
+{
+    const std::string refusal = "HVFunctionLeaf::Evaluate: Invalid format - a Bessel function of "
+                                "so large an order takes too long.";
+    // Some seconds each on the platform: jn(2147483647, 2147481000) and jn(n, 1e10) + yn(n, 1e10).
+    const HVFunction close = Apply(Name::Jn, List({INT_MAX, 2147481000}));
+    const HVFunction both = Tree({{.type = LeafType::Sum, .left = 1, .right = 2},
+                                  {.type = LeafType::Function, .left = 3, .functionName = Name::Jn},
+                                  {.type = LeafType::Function, .left = 3, .functionName = Name::Yn},
+                                  {.type = LeafType::List},
+                                  {.value = INT_MAX},
+                                  {.value = 1e10}},
+                                 {}, {Vector<int>({4, 5})});
+    for (const HVFunction &f : {close, both})
+        EXPECT_EQ(ReportsOnTheWayTo(0, f), Lines{refusal}) << f;
+}
+
 TEST(Function, ArithmeticOnListsActsOnEachEntry)
 {
     const HVFunction list = List({2, 4});
