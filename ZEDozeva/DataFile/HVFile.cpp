@@ -223,95 +223,85 @@ std::atomic<unsigned> forks = 0;
 
 } // namespace
 
-struct HVFileStorage {
-    HVFileStorage() = default;
-    HVFileStorage(const HVFileStorage &) = delete;
-    HVFileStorage &operator=(const HVFileStorage &) = delete;
-    /// Leaves the list of writing handles before the stream closes.
-    ~HVFileStorage();
+namespace HVDetail {
 
+/// The streams of this process that the library writes, for a child that fork makes to give up.
+struct WritingStreams {
+    std::mutex mutex;
+    WritingStream *first = nullptr;
+
+    // Never destroyed: streams may still close while the program exits.
+    static WritingStreams &Get()
+    {
+        static auto &streams = *new WritingStreams;
+        return streams;
+    }
+
+    static void Hold() { Get().mutex.lock(); }
+    static void Release() { Get().mutex.unlock(); }
+
+    // Runs in the child, which may only make calls that are safe in a signal handler.
+    static void GiveUp()
+    {
+        forks.fetch_add(1, std::memory_order_relaxed);
+        int sink = open("/dev/null", O_RDWR | O_CLOEXEC);
+        if (sink < 0)
+            sink = open("/", O_RDONLY | O_CLOEXEC); // refuses every write
+        for (const WritingStream *stream = Get().first; stream && sink >= 0; stream = stream->next)
+            if (dup2(sink, stream->descriptor) >= 0)
+                fcntl(stream->descriptor, F_SETFD, FD_CLOEXEC);
+        if (sink >= 0)
+            close(sink);
+        Release();
+    }
+};
+
+void WritingStream::List(std::FILE *stream)
+{
+    [[maybe_unused]] static const int registered =
+        pthread_atfork(WritingStreams::Hold, WritingStreams::Release, WritingStreams::GiveUp);
+    if (descriptor >= 0 || !stream)
+        return;
+    WritingStreams &streams = WritingStreams::Get();
+    const std::scoped_lock lock(streams.mutex);
+    descriptor = fileno(stream);
+    generation = forks.load(std::memory_order_relaxed);
+    next = std::exchange(streams.first, this);
+    if (next)
+        next->previous = this;
+}
+
+void WritingStream::Unlist()
+{
+    if (descriptor < 0)
+        return;
+    WritingStreams &streams = WritingStreams::Get();
+    const std::scoped_lock lock(streams.mutex);
+    (previous ? previous->next : streams.first) = next;
+    if (next)
+        next->previous = previous;
+    descriptor = -1;
+    previous = next = nullptr;
+}
+
+bool WritingStream::IsInherited() const
+{
+    return descriptor >= 0 && generation != forks.load(std::memory_order_relaxed);
+}
+
+} // namespace HVDetail
+
+struct HVFileStorage {
     std::string name;
     Stream stream;
+    /// Leaves the list before the stream closes.
+    WritingStream writing;
     bool readOnly = true;
     HVFile::Endian endian = HVFile::NativeEndian;
     long long length = -1;
     /// Nothing until the handle first writes.
     std::optional<WriteLock> lock;
-    /// The forks behind the process that opened the file.
-    unsigned generation = forks.load(std::memory_order_relaxed);
-    /// The descriptor of a handle that can write, while it is in the list of writing handles.
-    int descriptor = -1;
-    HVFileStorage *previous = nullptr;
-    HVFileStorage *next = nullptr;
 };
-
-namespace {
-
-/// The handles of this process that can write. A child that fork makes gives up their
-/// descriptors at once, for one that writes nowhere: the child would otherwise write out again
-/// what its parent had buffered when it ends with exit(), and whatever it did would move the
-/// offset that it shares with its parent.
-struct WritingHandles {
-    std::mutex mutex;
-    HVFileStorage *first = nullptr;
-};
-
-// Never destroyed: handles may still close while the program exits.
-WritingHandles &Writing()
-{
-    static auto &handles = *new WritingHandles;
-    return handles;
-}
-
-void HoldWritingHandles()
-{
-    Writing().mutex.lock();
-}
-
-void ReleaseWritingHandles()
-{
-    Writing().mutex.unlock();
-}
-
-// Runs in the child, which may only make calls that are safe in a signal handler.
-void GiveUpWritingHandles()
-{
-    forks.fetch_add(1, std::memory_order_relaxed);
-    int sink = open("/dev/null", O_RDWR | O_CLOEXEC);
-    if (sink < 0)
-        sink = open("/", O_RDONLY | O_CLOEXEC); // refuses every write
-    for (const HVFileStorage *file = Writing().first; file && sink >= 0; file = file->next)
-        if (dup2(sink, file->descriptor) >= 0)
-            fcntl(file->descriptor, F_SETFD, FD_CLOEXEC);
-    if (sink >= 0)
-        close(sink);
-    ReleaseWritingHandles();
-}
-
-void ListWriting(HVFileStorage &file)
-{
-    [[maybe_unused]] static const int registered =
-        pthread_atfork(HoldWritingHandles, ReleaseWritingHandles, GiveUpWritingHandles);
-    WritingHandles &handles = Writing();
-    const std::scoped_lock lock(handles.mutex);
-    file.descriptor = fileno(file.stream.get());
-    file.next = std::exchange(handles.first, &file);
-    if (file.next)
-        file.next->previous = &file;
-}
-
-} // namespace
-
-HVFileStorage::~HVFileStorage()
-{
-    if (descriptor < 0)
-        return;
-    WritingHandles &handles = Writing();
-    const std::scoped_lock lock(handles.mutex);
-    (previous ? previous->next : handles.first) = next;
-    if (next)
-        next->previous = previous;
-}
 
 namespace HVDetail {
 
@@ -377,7 +367,7 @@ HVFile::HVFile(const std::string &name, Endian endian, OpenType type) : HVFile()
     if (!IsOpen())
         HVErrorMessage(location, "Could not open the file " + Quoted(name));
     else if (!IsReadOnly())
-        ListWriting(*storage);
+        storage->writing.List(GetFILE());
 }
 
 bool HVFile::CanOpen(const std::string &name, OpenType)
@@ -440,7 +430,7 @@ bool HVFile::HoldsWriteLock() const
 
 bool HVFile::IsInherited() const
 {
-    return storage->descriptor >= 0 && storage->generation != forks.load(std::memory_order_relaxed);
+    return storage->writing.IsInherited();
 }
 
 bool HVFile::WriteArray(const void *data, std::size_t bytes, const char *family) const

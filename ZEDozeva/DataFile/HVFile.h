@@ -36,6 +36,33 @@ struct LockedStream {
 /// and the stream is null. A file that cannot be created is not reported.
 LockedStream CreateForWriting(const std::string &name, const char *mode);
 
+/// Keeps the descriptor of a stream that the library writes in the list that a child made by fork
+/// gives up at once: there the descriptor writes nowhere, so that the child neither writes out
+/// again what its parent had buffered, however it ends, nor moves the offset that it shares with
+/// its parent. Leave the list before the stream closes, since the number may then be reused.
+class WritingStream {
+public:
+    WritingStream() = default;
+    WritingStream(const WritingStream &) = delete;
+    WritingStream &operator=(const WritingStream &) = delete;
+    ~WritingStream() { Unlist(); }
+
+    /// Lists the descriptor of `stream`, once.
+    void List(std::FILE *stream);
+    void Unlist();
+    /// Whether it was listed by a process that this one has been forked from.
+    bool IsInherited() const;
+
+private:
+    friend struct WritingStreams;
+
+    int descriptor = -1;
+    /// The forks behind the process that listed it.
+    unsigned generation = 0;
+    WritingStream *previous = nullptr;
+    WritingStream *next = nullptr;
+};
+
 } // namespace HVDetail
 
 /// A handle on an open file. Copies share the stream, and the last one closes it. One thread at a

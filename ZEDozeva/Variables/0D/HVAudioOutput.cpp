@@ -123,6 +123,8 @@ bool WriteFrames(HVAudioOutput &output, const HVArray<T> &samples, const char *l
 {
     if (!output.FilePointer())
         return false;
+    if (output.IsInherited())
+        return Fail(location, "The output was opened by the parent process.");
     if (samples.IsEmpty())
         return true;
     std::string fault = FaultOf(output, samples);
@@ -154,6 +156,7 @@ HVAudioOutput::HVAudioOutput(const std::string &fileName, short channels, short 
         return;
     }
     stream = std::move(created);
+    writing.List(stream.get());
     this->channels = channels;
     this->bitsPerSample = bitsPerSample;
 }
@@ -162,6 +165,12 @@ void HVAudioOutput::Close()
 {
     if (!stream)
         return;
+    // A child's copy writes nowhere, and the header is its parent's to complete.
+    if (writing.IsInherited()) {
+        writing.Unlist();
+        stream.reset();
+        return;
+    }
     const auto set = [&](int position, std::int64_t number) {
         return fseeko(stream.get(), position, SEEK_SET) == 0 && Put(stream.get(), Field(number));
     };
@@ -170,6 +179,7 @@ void HVAudioOutput::Close()
                             set(kFormSizeAt, ChunkSize(kFormSizeAt, length)) &&
                             set(kFramesAt, FramesIn(*this, length)) &&
                             set(kSoundSizeAt, ChunkSize(kSoundSizeAt, length));
+    writing.Unlist();
     if (std::fclose(stream.release()) != 0 || !isComplete)
         HVErrorMessage("HVAudioOutput::Close", kWriteFailed);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <ZEDozeva/DataFile/HVFile.h>
 #include <ZEDozeva/Variables/0D/HVAudioFormat.h>
 
 #include <string>
@@ -8,6 +9,10 @@
 ///
 /// It is the file's one writer until it is closed, as an `HVFile` is: while another handle is
 /// writing the file, the output is refused with a report and leaves that file as it is.
+///
+/// The output stays its parent's alone in a child process that fork makes: the child's writes are
+/// refused with a report, and it may close the output, or let it go, without touching the file.
+/// A program started with exec keeps none of the file open.
 class HVAudioOutput {
 public:
     /// Replaces a file of that name. It takes at least one channel, 8, 16 or 32 bits and a rate
@@ -23,12 +28,17 @@ public:
     short SampleSize() const { return bitsPerSample; }
     /// Null once the output is closed.
     std::FILE *FilePointer() const { return stream.get(); }
+    /// Whether the output was created by a process that this one has been forked from, so that
+    /// it writes nothing here.
+    bool IsInherited() const { return writing.IsInherited(); }
 
     /// Completes the header. Does nothing without a stream.
     void Close();
 
 private:
     HVDetail::AudioStream stream;
+    /// Leaves the list before the stream closes.
+    HVDetail::WritingStream writing;
     short channels = 0;
     short bitsPerSample = 0;
 };

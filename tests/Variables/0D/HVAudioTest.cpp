@@ -5,6 +5,11 @@
 #include "Helpers/Files.h"
 #include "Helpers/Reports.h"
 
+#include <optional>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace {
 
 constexpr const char *kFile = "sound.aiff";
@@ -250,6 +255,47 @@ TEST_F(Audio, AFailedWriteIsReportedAndKeepsTheEarlierFrames)
     output.Close();
     EXPECT_EQ(HVAudio(kFile).NumberOfSamples(), 10);
     EXPECT_EQ(BytesOfFile(kFile).size(), 94u);
+}
+
+using Meanwhile = std::function<void(std::optional<HVAudioOutput> &)>;
+
+/// The bytes of a file of two blocks of frames, with `meanwhile` run between them.
+std::string Written(const char *name, const Meanwhile &meanwhile)
+{
+    std::optional<HVAudioOutput> output(std::in_place, name, 2, 16, 500);
+    EXPECT_TRUE(WriteSamples(*output, Counting<short>(2, 3)));
+    meanwhile(output);
+    EXPECT_TRUE(WriteSamples(*output, Counting<short>(2, 2)));
+    output.reset();
+    return BytesOfFile(name);
+}
+
+// The child shares its parent's stream and offset: its close would move the offset to the header
+// and write fields there, and its frames would land in the parent's file.
+TEST_F(Audio, AForkedChildLeavesItsParentsOutputAlone)
+{
+    const std::string expected = Written("alone.aiff", [](auto &) {});
+    const std::tuple<const char *, Meanwhile, Lines> children[] = {
+        {"closes", [](auto &output) { output.reset(); }, {}},
+        {"writes",
+         [](auto &output) {
+             WriteSamples(*output, Counting<short>(2, 1));
+             output->Close();
+         },
+         {"WriteSamples(Audio,ShortIntArr): The output was opened by the parent process."}},
+    };
+    for (const auto &[name, child, reports] : children) {
+        SCOPED_TRACE(name);
+        const std::string written = Written(kFile, [&](auto &output) {
+            const pid_t forked = fork();
+            if (forked == 0)
+                std::exit(ReportsOf([&] { child(output); }) == reports ? 0 : 1);
+            int status = -1;
+            waitpid(forked, &status, 0);
+            EXPECT_EQ(status, 0);
+        });
+        EXPECT_EQ(written, expected);
+    }
 }
 
 } // namespace
