@@ -25,6 +25,8 @@ public:
     bool IsReadOnly() const override { return false; }
 
     using GenericStorage::Save;
+    void Save(int value, const std::string &name) override;
+    void Save(double value, const std::string &name) override;
     void Save(const std::string &text, const std::string &name) override;
     bool SavedAsDouble(const std::string &name) const override;
     bool SavedAsString(const std::string &name) const override;
