@@ -158,16 +158,23 @@ void HVDataContainer::printInfo() const
 
 HVDataContainerEntry HVDataContainer::FindVariable(const std::string &name) const
 {
-    const std::scoped_lock lock(AccessLock());
-    return FindVariableInsideLock(name);
+    const auto find = [&] {
+        const std::scoped_lock lock(AccessLock());
+        return FindVariableInsideLock(name);
+    };
+    return Guarded("HVDataContainer::FindVariable", find, EmptyValue<HVDataContainerEntry>());
 }
 
+// The content is replaced only by a whole copy, so that a shortage of memory leaves it as it was.
 void HVDataContainer::OverwriteContentWith(const HVDataContainer &source)
 {
     if (&*storage == &*source.storage)
         return;
-    const std::scoped_lock lock(AccessLock(), source.AccessLock());
-    storage->content = source.storage->content;
+    Guarded("HVDataContainer::OverwriteContentWith", [&] {
+        const std::scoped_lock lock(AccessLock(), source.AccessLock());
+        ContainerContent copy = source.storage->content;
+        storage->content.swap(copy);
+    });
 }
 
 void HVDataContainer::RemoveAllEntries()

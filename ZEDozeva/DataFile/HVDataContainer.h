@@ -35,7 +35,8 @@ public:
 
     /// An entry of type 0, and no report, for a missing name.
     HVDataContainerEntry FindVariable(const std::string &name) const;
-    /// The two containers then share their arrays.
+    /// The two containers then share their arrays. Where memory runs short, this is reported and
+    /// the content stays as it was.
     void OverwriteContentWith(const HVDataContainer &source);
     void RemoveAllEntries();
 
