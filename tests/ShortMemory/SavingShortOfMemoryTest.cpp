@@ -115,8 +115,11 @@ ShortRunStep ContainerSavesAndReads()
     const Prepared prepared = Prepare();
     HVDataContainer container;
     container.Save(0.0, "first");
+    // Steps whose read gave another value without a report; they count as lost.
+    const auto misread = std::make_shared<std::vector<char>>(kSteps, 0);
     const auto holds = [=](int step) {
-        return Equal(container.ReadDoubleArray(prepared.names[step]), prepared.values[step]);
+        return (*misread)[step] == 0 &&
+               Equal(container.ReadDoubleArray(prepared.names[step]), prepared.values[step]);
     };
     return Steps(
         [=](int step) mutable {
@@ -125,9 +128,8 @@ ShortRunStep ContainerSavesAndReads()
             if (HVErrorList().size() != before)
                 return;
             const HVDoubleArray back = container.ReadDoubleArray(prepared.names[step]);
-            // A wrong value without a report is counted as a save lost without one.
             if (HVErrorList().size() == before && !Equal(back, prepared.values[step]))
-                container.Save(HVDoubleArray(), prepared.names[step]);
+                (*misread)[step] = 1;
         },
         holds);
 }
