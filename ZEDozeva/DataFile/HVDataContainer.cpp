@@ -8,6 +8,8 @@ using namespace HVDetail;
 
 namespace {
 
+constexpr const char *kSaveLocation = "HVDataContainer::Save";
+
 /// Null for a missing variable.
 const HVDataContainerEntry *Find(const ContainerContent &content, const std::string &name)
 {
@@ -64,8 +66,11 @@ HVMutablePointer<HVDataStorage> HVDataContainer::AsPointer()
 
 HVList<std::string> HVDataContainer::AllVariableNames() const
 {
-    const std::scoped_lock lock(AccessLock());
-    return KeysOf(storage->content);
+    const auto list = [&]() -> HVList<std::string> {
+        const std::scoped_lock lock(AccessLock());
+        return KeysOf(storage->content);
+    };
+    return Guarded("HVDataContainer::AllVariableNames", list, HVList<std::string>());
 }
 
 int HVDataContainer::TypeOf(const std::string &name) const
@@ -90,24 +95,37 @@ bool HVDataContainer::SavedAsString(const std::string &name) const
     return TypeOf(name) == kStringEntryCode;
 }
 
+// The value of a number is an array, which may be more than the memory that is left.
+void HVDataContainer::Save(int value, const std::string &name)
+{
+    Guarded(kSaveLocation, [&] { GenericStorage::Save(value, name); });
+}
+
+void HVDataContainer::Save(double value, const std::string &name)
+{
+    Guarded(kSaveLocation, [&] { GenericStorage::Save(value, name); });
+}
+
+// An entry replaces the one before it only once it is whole, and the table takes it whole or not
+// at all.
 void HVDataContainer::Save(const std::string &text, const std::string &name)
 {
-    std::string kept;
-    if (Allocating("HVDataContainer::Save", [&] { kept = text; }))
-        Store(HVDataContainerEntry(std::move(kept)), name);
+    Guarded(kSaveLocation, [&] { Store(HVDataContainerEntry(text), name); });
 }
 
 void HVDataContainer::SaveArray(const AnyArray &array, const std::string &name)
 {
-    const AnyArray kept = array.Type() == ElementType::Double ? array.Copy() : array;
-    if (kept.Shape() == array.Shape()) // a copy for which there is no memory has been reported
-        Store(HVDataContainerEntry(kept), name);
+    Guarded(kSaveLocation, [&] {
+        const AnyArray kept = array.Type() == ElementType::Double ? array.Copy() : array;
+        if (kept.Shape() == array.Shape()) // a copy for which there is no memory has been reported
+            Store(HVDataContainerEntry(kept), name);
+    });
 }
 
 void HVDataContainer::Store(HVDataContainerEntry entry, const std::string &name)
 {
     if (IsReadOnly())
-        return HVErrorMessage("HVDataContainer::Save", "Container is read only.");
+        return HVErrorMessage(kSaveLocation, "Container is read only.");
     const std::scoped_lock lock(AccessLock());
     AddEntry(std::move(entry), name);
 }
@@ -121,8 +139,11 @@ std::optional<AnyArray> HVDataContainer::ReadArray(const std::string &name,
 
 std::string HVDataContainer::ReadString(const std::string &name) const
 {
-    const std::scoped_lock lock(AccessLock());
-    return ReadStringInsideLock(name);
+    const auto read = [&] {
+        const std::scoped_lock lock(AccessLock());
+        return ReadStringInsideLock(name);
+    };
+    return Guarded("HVDataContainer::ReadString(name)", read, std::string());
 }
 
 void HVDataContainer::printInfo() const
@@ -137,16 +158,23 @@ void HVDataContainer::printInfo() const
 
 HVDataContainerEntry HVDataContainer::FindVariable(const std::string &name) const
 {
-    const std::scoped_lock lock(AccessLock());
-    return FindVariableInsideLock(name);
+    const auto find = [&] {
+        const std::scoped_lock lock(AccessLock());
+        return FindVariableInsideLock(name);
+    };
+    return Guarded("HVDataContainer::FindVariable", find, EmptyValue<HVDataContainerEntry>());
 }
 
+// The content is replaced only by a whole copy, so that a shortage of memory leaves it as it was.
 void HVDataContainer::OverwriteContentWith(const HVDataContainer &source)
 {
     if (&*storage == &*source.storage)
         return;
-    const std::scoped_lock lock(AccessLock(), source.AccessLock());
-    storage->content = source.storage->content;
+    Guarded("HVDataContainer::OverwriteContentWith", [&] {
+        const std::scoped_lock lock(AccessLock(), source.AccessLock());
+        ContainerContent copy = source.storage->content;
+        storage->content.swap(copy);
+    });
 }
 
 void HVDataContainer::RemoveAllEntries()

@@ -25,6 +25,8 @@ public:
     bool IsReadOnly() const override { return false; }
 
     using GenericStorage::Save;
+    void Save(int value, const std::string &name) override;
+    void Save(double value, const std::string &name) override;
     void Save(const std::string &text, const std::string &name) override;
     bool SavedAsDouble(const std::string &name) const override;
     bool SavedAsString(const std::string &name) const override;
@@ -33,7 +35,8 @@ public:
 
     /// An entry of type 0, and no report, for a missing name.
     HVDataContainerEntry FindVariable(const std::string &name) const;
-    /// The two containers then share their arrays.
+    /// The two containers then share their arrays. Where memory runs short, this is reported and
+    /// the content stays as it was.
     void OverwriteContentWith(const HVDataContainer &source);
     void RemoveAllEntries();
 

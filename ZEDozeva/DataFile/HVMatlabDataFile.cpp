@@ -1,9 +1,11 @@
+#include <ZEDozeva/DataFile/HVEndianSwap.h>
 #include <ZEDozeva/DataFile/HVListing.h>
 #include <ZEDozeva/DataFile/HVMatlabDataFile.h>
 #include <ZEDozeva/DataFile/HVMatlabFormat.h>
 #include <ZEDozeva/Support/HVAllocation.h>
 #include <ZEDozeva/Support/HVPrint.h>
 
+#include <tuple>
 #include <utility>
 
 using namespace HVDetail;
@@ -57,6 +59,37 @@ namespace {
 
 constexpr const char *kCompanion = "_3D";
 constexpr ElementType kText = ElementType::Char;
+constexpr const char *kSaveLocation = "HVMatlabDataFile::Save";
+
+/// A place in the table for an entry on its way to the file, made before anything is written. It
+/// goes again unless the entry is filled in, and an entry that it replaces stays until then.
+class TableSlot {
+public:
+    TableSlot(std::map<std::string, HVMatlabDataEntry> &entries, const std::string &name)
+        : entries(entries)
+    {
+        std::tie(place, isNew) = entries.try_emplace(name);
+    }
+    TableSlot(const TableSlot &) = delete;
+    TableSlot &operator=(const TableSlot &) = delete;
+    ~TableSlot()
+    {
+        if (isNew && !isFilled)
+            entries.erase(place);
+    }
+
+    void Fill(const HVMatlabDataEntry &entry)
+    {
+        place->second = entry;
+        isFilled = true;
+    }
+
+private:
+    std::map<std::string, HVMatlabDataEntry> &entries;
+    std::map<std::string, HVMatlabDataEntry>::iterator place;
+    bool isNew = false;
+    bool isFilled = false;
+};
 
 void ReportUnreadableType(ElementType wanted)
 {
@@ -106,7 +139,8 @@ HVMutablePointer<HVDataStorage> HVMatlabDataFile::AsPointer()
 
 HVList<std::string> HVMatlabDataFile::AllVariableNames() const
 {
-    return KeysOf(content->table.entries);
+    const auto list = [&]() -> HVList<std::string> { return KeysOf(content->table.entries); };
+    return Guarded("HVMatlabDataFile::AllVariableNames", list, HVList<std::string>());
 }
 
 bool HVMatlabDataFile::Contains(const std::string &name) const
@@ -136,16 +170,19 @@ std::FILE *HVMatlabDataFile::GetFile() const
 
 void HVMatlabDataFile::Flush() const
 {
-    content->file.Flush();
+    Guarded("HVMatlabDataFile::Flush", [&] { content->file.Flush(); });
 }
 
 bool HVMatlabDataFile::TakesSaves()
 {
-    if (!content->file.CanSave("File is not open."))
-        return false;
-    content->TakeOverFromEarlierWriter();
-    return content->table.endsInWholeEntry ||
-           content->file.RefuseSave("The end of the file is unreadable.");
+    const auto takes = [&] {
+        if (!content->file.CanSave("File is not open."))
+            return false;
+        content->TakeOverFromEarlierWriter();
+        return content->table.endsInWholeEntry ||
+               content->file.RefuseSave("The end of the file is unreadable.");
+    };
+    return Guarded(kSaveLocation, takes, false);
 }
 
 void HVMatlabDataFile::Save(int value, const std::string &name)
@@ -153,12 +190,19 @@ void HVMatlabDataFile::Save(int value, const std::string &name)
     Save(static_cast<double>(value), name);
 }
 
+// A number is saved without making an array of it: a series saves a time at every step, and a
+// save that takes no memory for its value cannot run out of it there.
+void HVMatlabDataFile::Save(double value, const std::string &name)
+{
+    SaveMatrix(name, ElementType::Double, {1, 1, 1}, std::as_bytes(std::span(&value, 1)));
+}
+
 void HVMatlabDataFile::Save(const std::string &text, const std::string &name)
 {
     if (const std::optional<int> length = ElementCount(std::ssize(text)))
-        SaveMatrix(name, kText, {*length, 1, 1}, std::as_bytes(std::span(text)));
-    else
-        content->file.RefuseSave("The variable " + Quoted(name) + " is too large.");
+        return SaveMatrix(name, kText, {*length, 1, 1}, std::as_bytes(std::span(text)));
+    Guarded(kSaveLocation,
+            [&] { content->file.RefuseSave("The variable " + Quoted(name) + " is too large."); });
 }
 
 void HVMatlabDataFile::SaveArray(const AnyArray &array, const std::string &name)
@@ -169,26 +213,52 @@ void HVMatlabDataFile::SaveArray(const AnyArray &array, const std::string &name)
 void HVMatlabDataFile::SaveMatrix(const std::string &name, ElementType type,
                                   const std::array<int, 3> &shape, std::span<const std::byte> data)
 {
+    Guarded(kSaveLocation, [&] { AppendMatrix(name, type, shape, data); });
+}
+
+void HVMatlabDataFile::AppendMatrix(const std::string &name, ElementType type,
+                                    const std::array<int, 3> &shape,
+                                    std::span<const std::byte> data)
+{
     EntryFile &file = content->file;
     MatlabContents &table = content->table;
+    const bool swap = table.swapBytes;
     const auto [m, n, o] = shape;
     const bool is3D = o > 1;
     const std::string companion = name + kCompanion;
     if (!TakesSaves() || !file.CanSaveName(is3D ? companion : name))
         return;
 
-    // The companion of an earlier value would reshape this one; 0 means two-dimensional.
-    if (is3D)
-        Save(m, companion);
-    else if (Contains(name) && content->TypeOf(companion).value_or(kText) != kText &&
-             ReadInt(companion) > 0)
-        Save(0, companion);
+    // The companion of an earlier value would reshape this one; 0 means two-dimensional. It goes
+    // out in one piece with the value, and both have their places in the table before anything is
+    // written, so that nothing but a failed write can come between the file and the table.
+    const bool needsCompanion =
+        is3D || (Contains(name) && content->TypeOf(companion).value_or(kText) != kText &&
+                 ReadInt(companion) > 0);
+    const FMatrix companionHeader{kMatlabCodes[ElementType::Double], 1, 1, 0,
+                                  static_cast<int>(companion.size()) + 1};
+    std::string head;
+    std::optional<TableSlot> companionSlot;
+    if (needsCompanion) {
+        companionSlot.emplace(table.entries, companion);
+        head = MatrixHead(companionHeader, companion, swap);
+        AppendNumber(head, is3D ? static_cast<double>(m) : 0.0, swap);
+    }
+    const std::int64_t companionBytes = std::ssize(head);
 
     const FMatrix header{kMatlabCodes[type], is3D ? m * n : m, is3D ? o : n, 0,
                          static_cast<int>(name.size()) + 1};
-    if (const auto location = file.Append(MatrixHead(header, name, table.swapBytes), data,
-                                          table.swapBytes ? kElementBytes[type] : 1))
-        table.entries[name] = {header, *location, *location + std::ssize(data)};
+    head += MatrixHead(header, name, swap);
+    TableSlot slot(table.entries, name);
+    const std::optional<std::int64_t> location =
+        file.Append(head, data, swap ? kElementBytes[type] : 1);
+    if (!location)
+        return;
+    const std::int64_t companionEnd = *location - std::ssize(head) + companionBytes;
+    if (companionSlot)
+        companionSlot->Fill(
+            {companionHeader, companionEnd - std::int64_t{sizeof(double)}, companionEnd});
+    slot.Fill({header, *location, *location + std::ssize(data)});
 }
 
 std::optional<AnyArray> HVMatlabDataFile::ReadArray(const std::string &name,
@@ -213,6 +283,12 @@ std::optional<AnyArray> HVMatlabDataFile::ReadArray(const std::string &name,
 }
 
 std::string HVMatlabDataFile::ReadString(const std::string &name) const
+{
+    return Guarded(
+        kReadStringLocation, [&] { return ReadText(name); }, std::string());
+}
+
+std::string HVMatlabDataFile::ReadText(const std::string &name) const
 {
     const HVMatlabDataEntry *entry = content->FindVariable(name);
     if (!entry)

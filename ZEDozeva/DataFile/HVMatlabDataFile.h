@@ -36,6 +36,7 @@ public:
 
     using GenericStorage::Save;
     void Save(int value, const std::string &name) override;
+    void Save(double value, const std::string &name) override;
     void Save(const std::string &text, const std::string &name) override;
     bool SavedAsDouble(const std::string &name) const override;
     bool SavedAsString(const std::string &name) const override;
@@ -53,6 +54,9 @@ private:
     void SaveArray(const HVDetail::AnyArray &array, const std::string &name) override;
     void SaveMatrix(const std::string &name, HVDetail::ElementType type,
                     const std::array<int, 3> &shape, std::span<const std::byte> data);
+    void AppendMatrix(const std::string &name, HVDetail::ElementType type,
+                      const std::array<int, 3> &shape, std::span<const std::byte> data);
+    std::string ReadText(const std::string &name) const;
     std::optional<HVDetail::AnyArray> ReadArray(const std::string &name,
                                                 HVDetail::ElementType wanted) const override;
 

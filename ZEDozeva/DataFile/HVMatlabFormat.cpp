@@ -40,8 +40,8 @@ MatlabContents ScanMatlabFile(FileWindow file)
         }
         FMatrix header = DecodeHeader(bytes.data(), contents.swapBytes);
         if (!IsValid(header)) {
-            HVErrorMessage("Reading In File Content",
-                           "Invalid file format, make sure you used the -v4 in matlab.");
+            ReportLine("Reading In File Content",
+                       "Invalid file format, make sure you used the -v4 in matlab.");
             break;
         }
         header.type %= kBigEndianCode;
@@ -49,8 +49,8 @@ MatlabContents ScanMatlabFile(FileWindow file)
         const std::optional<ElementType> type = kMatlabCodes.Find(header.type % 100 / 10 * 10);
         const std::int64_t count = std::int64_t{header.mrows} * header.ncols;
         if (!type || count < 0) {
-            HVErrorMessage(kReadLocations[ElementType::Double],
-                           "Unexpected variable type in the file.");
+            ReportLine(kReadLocations[ElementType::Double],
+                       "Unexpected variable type in the file.");
             break;
         }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <new>
 #include <stdexcept>
 #include <string>
@@ -50,10 +51,11 @@ void Guarded(std::string_view location, Step &&step)
         RefuseForMemory(location);
 }
 
-/// As above, for a body that gives a result: `fallback`, the operation's neutral one, if memory
-/// runs out.
+/// As above, for a body that gives a result: a copy of `fallback`, the operation's neutral one, if
+/// memory runs out. The copy must take no memory: a value whose copies share what it holds is
+/// passed as its `EmptyValue`, since making an empty one for each call could itself run out.
 template <class Step, class Result = std::invoke_result_t<Step>>
-Result Guarded(std::string_view location, Step &&step, std::type_identity_t<Result> fallback)
+Result Guarded(std::string_view location, Step &&step, const std::type_identity_t<Result> &fallback)
 {
     try {
         return std::forward<Step>(step)();
@@ -62,6 +64,33 @@ Result Guarded(std::string_view location, Step &&step, std::type_identity_t<Resu
     }
     RefuseForMemory(location);
     return fallback;
+}
+
+/// The empty value of a type, made before the program starts and never destroyed, so that it is
+/// there also for a step that is taken while static objects are destroyed.
+template <class T>
+class NeverDestroyed {
+public:
+    NeverDestroyed() { std::construct_at(&value); }
+    NeverDestroyed(const NeverDestroyed &) = delete;
+    NeverDestroyed &operator=(const NeverDestroyed &) = delete;
+    ~NeverDestroyed() {}
+
+    const T &Value() const { return value; }
+
+private:
+    union {
+        T value;
+    };
+};
+
+template <class T>
+inline const NeverDestroyed<T> kEmptyValue;
+
+template <class T>
+const T &EmptyValue()
+{
+    return kEmptyValue<T>.Value();
 }
 
 /// A string of the text; the empty string if there is no memory for it, which is reported.

@@ -7,6 +7,7 @@
 #include <exception>
 #include <fstream>
 #include <new>
+#include <string_view>
 #include <utility>
 
 #include <fcntl.h>
@@ -15,6 +16,9 @@
 #include <unistd.h>
 
 namespace {
+
+/// The exit code of a child whose step threw; the reply is then what it threw.
+constexpr int kThrew = 4;
 
 std::size_t MappedBytes()
 {
@@ -112,7 +116,14 @@ ShortRun RunShortOfMemory(const std::function<ShortRunStep()> &prepare, std::siz
         if (setrlimit(RLIMIT_AS, &limit) != 0)
             _exit(3);
         FillHeap(spare);
-        step(reply);
+        // An exception must not reach the test framework, which would go on in the child.
+        try {
+            step(reply);
+        } catch (const std::exception &exception) {
+            // Memory may be short for anything more than the text that it has.
+            const std::string_view what = exception.what();
+            _exit(write(channel[1], what.data(), what.size()) == std::ssize(what) ? kThrew : 1);
+        }
         const bool written = write(channel[1], reply.data(), reply.size()) == std::ssize(reply);
         _exit(written ? 0 : 1);
     }
@@ -128,6 +139,8 @@ ShortRun RunShortOfMemory(const std::function<ShortRunStep()> &prepare, std::siz
         return {"no child", "", 0};
     if (WIFSIGNALED(status))
         run.fault = "the child was ended by signal " + std::to_string(WTERMSIG(status));
+    else if (WEXITSTATUS(status) == kThrew)
+        run.fault = "the step threw " + run.reply;
     else if (WEXITSTATUS(status) != 0)
         run.fault = "the child exited with " + std::to_string(WEXITSTATUS(status));
     else if (run.reply.size() != replyBytes)

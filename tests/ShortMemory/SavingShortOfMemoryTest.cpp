@@ -1,8 +1,10 @@
 // Saves and series steps, each flushed, in children whose memory runs out at every amount of
-// headroom: none of them may end the child, every report must reach the error list, and every one
-// that reports nothing must be in the file.
+// headroom, into a data file, a MATLAB file and a container: none of them may end the child, every
+// report must reach the error list, and every one that reports nothing must be in the storage.
 
+#include <ZEDozeva/DataFile/HVDataContainer.h>
 #include <ZEDozeva/DataFile/HVDataFile.h>
+#include <ZEDozeva/DataFile/HVMatlabDataFile.h>
 #include <ZEDozeva/Series/0D/HVSeriesArray.h>
 
 #include "Helpers/Files.h"
@@ -15,18 +17,25 @@
 #include <memory>
 #include <vector>
 
+#include <sys/resource.h>
+
 namespace {
 
 constexpr int kSteps = 2000;
 constexpr std::size_t kKilobyte = 1024;
 constexpr std::size_t kHeadrooms[] = {64 * kKilobyte, 1024 * kKilobyte, 16384 * kKilobyte};
 constexpr std::size_t kSpares[] = {0, kKilobyte, 16 * kKilobyte, 64 * kKilobyte, 256 * kKilobyte};
-constexpr const char *kFile = "short.hvbin";
+constexpr const char *kFile = "short.file";
 
-/// Step i saves this array.
+/// Step i saves this array: three numbers in a column, or on odd steps in three slices, which a
+/// MATLAB file saves as two entries.
 HVDoubleArray ValueOf(int step)
 {
-    return HVDetail::Column({1.0 * step, step + 0.5, -1.0 * step});
+    HVMutableArray<double> value(step % 2 ? 1 : 3, 1, step % 2 ? 3 : 1);
+    value(0) = 1.0 * step;
+    value(1) = step + 0.5;
+    value(2) = -1.0 * step;
+    return value;
 }
 
 bool Equal(const HVDoubleArray &a, const HVDoubleArray &b)
@@ -39,57 +48,100 @@ bool Equal(const HVDoubleArray &a, const HVDoubleArray &b)
     return true;
 }
 
-/// The reply holds a byte for each step, which is 1 if the error list grew, and then how much the
-/// list grew in all.
-constexpr std::size_t kReplyBytes = kSteps + sizeof(std::size_t);
+/// The reply holds a byte for each step, which is 1 if the error list grew, then a byte for each
+/// step that a storage in memory sets if it holds the step at the end, and how much the list grew
+/// in all.
+constexpr std::size_t kReplyBytes = 2 * kSteps + sizeof(std::size_t);
+constexpr std::size_t kGrowthOffset = 2 * kSteps;
 
+/// `holds`, if given, is asked for the steps that reported nothing once they are over and the limit
+/// is lifted.
 template <class Take>
-ShortRunStep Steps(Take take)
+ShortRunStep Steps(Take take, std::function<bool(int)> holds = {})
 {
-    return [take](std::string &reply) mutable {
+    return [take, holds](std::string &reply) mutable {
         const std::size_t first = HVErrorList().size();
         for (int step = 0; step < kSteps; ++step) {
             const std::size_t before = HVErrorList().size();
             take(step);
             reply[step] = HVErrorList().size() > before ? 1 : 0;
         }
+        const rlimit unlimited{RLIM_INFINITY, RLIM_INFINITY};
+        if (holds && setrlimit(RLIMIT_AS, &unlimited) == 0)
+            for (int step = 0; step < kSteps; ++step)
+                reply[kSteps + step] = reply[step] == 0 && holds(step) ? 1 : 0;
         const std::size_t growth = HVErrorList().size() - first;
-        std::memcpy(reply.data() + kSteps, &growth, sizeof growth);
+        std::memcpy(reply.data() + kGrowthOffset, &growth, sizeof growth);
     };
 }
 
-ShortRunStep PlainSaves()
+std::string NameOf(int step)
 {
+    return "a" + std::to_string(step);
+}
+
+struct Prepared {
     std::vector<std::string> names;
     std::vector<HVDoubleArray> values;
+};
+
+Prepared Prepare()
+{
+    Prepared prepared;
     for (int step = 0; step < kSteps; ++step) {
-        names.push_back("a" + std::to_string(step));
-        values.push_back(ValueOf(step));
+        prepared.names.push_back(NameOf(step));
+        prepared.values.push_back(ValueOf(step));
     }
-    HVDataFile file(kFile, HVFile::CreateNew);
+    return prepared;
+}
+
+template <class File>
+ShortRunStep PlainSaves()
+{
+    const Prepared prepared = Prepare();
+    File file(kFile, HVFile::CreateNew);
     file.Save(0.0, "first");
     file.Flush();
     return Steps([=](int step) mutable {
-        file.Save(values[step], names[step]);
+        file.Save(prepared.values[step], prepared.names[step]);
         file.Flush();
     });
 }
 
-/// Whether the file holds what step i saved.
-bool HoldsSave(const HVDataFile &file, int step)
+/// Each step saves an array and reads back what it reported nothing of, which must be what it
+/// saved.
+ShortRunStep ContainerSavesAndReads()
 {
-    return Equal(file.ReadDoubleArray("a" + std::to_string(step)), ValueOf(step));
+    const Prepared prepared = Prepare();
+    HVDataContainer container;
+    container.Save(0.0, "first");
+    // Steps whose read gave another value without a report; they count as lost.
+    const auto misread = std::make_shared<std::vector<char>>(kSteps, 0);
+    const auto holds = [=](int step) {
+        return (*misread)[step] == 0 &&
+               Equal(container.ReadDoubleArray(prepared.names[step]), prepared.values[step]);
+    };
+    return Steps(
+        [=](int step) mutable {
+            const std::size_t before = HVErrorList().size();
+            container.Save(prepared.values[step], prepared.names[step]);
+            if (HVErrorList().size() != before)
+                return;
+            const HVDoubleArray back = container.ReadDoubleArray(prepared.names[step]);
+            if (HVErrorList().size() == before && !Equal(back, prepared.values[step]))
+                (*misread)[step] = 1;
+        },
+        holds);
 }
 
+template <class File>
 ShortRunStep SeriesSteps()
 {
-    std::vector<HVDoubleArray> values;
-    for (int step = 0; step < kSteps; ++step)
-        values.push_back(ValueOf(step));
-    HVDataFile file(kFile, HVFile::CreateNew);
+    const Prepared prepared = Prepare();
+    File file(kFile, HVFile::CreateNew);
     const auto series = std::make_shared<HVSeriesArray>(file, "s");
     return Steps([=](int step) mutable {
-        series->Add(values[step], step + 1.0);
+        series->Add(prepared.values[step], step + 1.0);
         file.Flush();
     });
 }
@@ -110,10 +162,10 @@ struct Tally {
     int reported = 0;
 };
 
-/// `open` gives, for the file that a child has left, whether it holds what step i saved.
-using Check = std::function<std::function<bool(int)>(HVDataFile &)>;
+/// Gives, from the reply of a child and what it left, whether the storage holds what step i saved.
+using Check = std::function<std::function<bool(int)>(const std::string &reply)>;
 
-Tally Sweep(const std::function<ShortRunStep()> &prepare, const Check &open)
+Tally Sweep(const std::function<ShortRunStep()> &prepare, const Check &check)
 {
     Tally tally;
     for (const std::size_t headroom : kHeadrooms)
@@ -127,10 +179,9 @@ Tally Sweep(const std::function<ShortRunStep()> &prepare, const Check &open)
                 continue;
             }
             std::size_t growth = 0;
-            std::memcpy(&growth, run.reply.data() + kSteps, sizeof growth);
+            std::memcpy(&growth, run.reply.data() + kGrowthOffset, sizeof growth);
             tally.reportsMissingFromList += run.errorLines - static_cast<int>(growth);
-            HVDataFile file(kFile, HVFile::OpenReadOnly);
-            const std::function<bool(int)> holds = open(file);
+            const std::function<bool(int)> holds = check(run.reply);
             for (int step = 0; step < kSteps; ++step) {
                 if (run.reply[step] != 0)
                     ++tally.reported;
@@ -139,6 +190,26 @@ Tally Sweep(const std::function<ShortRunStep()> &prepare, const Check &open)
             }
         }
     return tally;
+}
+
+template <class File>
+std::function<bool(int)> SavesInFile(const std::string &)
+{
+    return [file = File(kFile, HVFile::OpenReadOnly)](int step) {
+        return Equal(file.ReadDoubleArray(NameOf(step)), ValueOf(step));
+    };
+}
+
+template <class File>
+std::function<bool(int)> StepsInFile(const std::string &)
+{
+    File file(kFile, HVFile::OpenReadOnly);
+    return [series = HVSeriesArray(file, "s")](int step) { return HoldsStep(series, step); };
+}
+
+std::function<bool(int)> HeldInMemory(const std::string &reply)
+{
+    return [reply](int step) { return reply[kSteps + step] != 0; };
 }
 
 void Expect(const char *what, const Tally &tally)
@@ -151,26 +222,29 @@ void Expect(const char *what, const Tally &tally)
     EXPECT_EQ(tally.reportsMissingFromList, 0) << what;
 }
 
-TEST(SavingShortOfMemory, NoSaveEndsTheProgramOrIsLostWithoutAReport)
-{
-    if (!CanLimitAddressSpace())
-        GTEST_SKIP() << "the address space cannot be limited here";
+class SavingShortOfMemory : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!CanLimitAddressSpace())
+            GTEST_SKIP() << "the address space cannot be limited here";
+    }
+
     const ScratchFolder folder;
-    Expect("saves", Sweep(PlainSaves, [](HVDataFile &file) {
-               return [&file](int step) { return HoldsSave(file, step); };
-           }));
+};
+
+TEST_F(SavingShortOfMemory, NoSaveEndsTheProgramOrIsLostWithoutAReport)
+{
+    Expect("data file saves", Sweep(PlainSaves<HVDataFile>, SavesInFile<HVDataFile>));
+    Expect("MATLAB file saves", Sweep(PlainSaves<HVMatlabDataFile>, SavesInFile<HVMatlabDataFile>));
+    Expect("container saves and reads", Sweep(ContainerSavesAndReads, HeldInMemory));
 }
 
-TEST(SavingShortOfMemory, NoSeriesStepEndsTheProgramOrIsLostWithoutAReport)
+TEST_F(SavingShortOfMemory, NoSeriesStepEndsTheProgramOrIsLostWithoutAReport)
 {
-    if (!CanLimitAddressSpace())
-        GTEST_SKIP() << "the address space cannot be limited here";
-    const ScratchFolder folder;
-    Expect("series steps", Sweep(SeriesSteps, [](HVDataFile &file) {
-               return [series = HVSeriesArray(file, "s")](int step) {
-                   return HoldsStep(series, step);
-               };
-           }));
+    Expect("data file series steps", Sweep(SeriesSteps<HVDataFile>, StepsInFile<HVDataFile>));
+    Expect("MATLAB file series steps",
+           Sweep(SeriesSteps<HVMatlabDataFile>, StepsInFile<HVMatlabDataFile>));
 }
 
 } // namespace

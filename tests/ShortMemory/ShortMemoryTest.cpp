@@ -103,6 +103,19 @@ const ShortMemoryCase kCases[] = {
              return file.ReadNumber("0") == 2 && !file.Contains("next");
          };
      }},
+    {"a container's copy of a large content", 4 * kMegabyte,
+     std::string("HVDataContainer::OverwriteContentWith") + kNoMemory,
+     [] {
+         HVDataContainer source;
+         for (int i = 0; i < 1 << 16; ++i)
+             source.Save(1.0, std::to_string(i));
+         HVDataContainer target;
+         target.Save(2.0, "kept");
+         return [source, target]() mutable {
+             target.OverwriteContentWith(source);
+             return target.AllVariableNames().Length() == 1 && target.ReadNumber("kept") == 2;
+         };
+     }},
     {"a transfer that claims a huge array", 64 * kMegabyte,
      "HVMutableDoubleArray(m,n,o): Could not allocate the array.",
      [] { return ShortStep(ReadHugeTransfer); }},
