@@ -77,10 +77,11 @@ TEST_F(ContainerSocket, ANegativeCountEndsATransferWithoutTakingAnotherByte)
     ASSERT_TRUE(server.RegisterSocket("socket"));
     const ScriptedPeer peer("socket");
     ASSERT_TRUE(server.WaitForClient());
-    // A count of 128 from a sender of the other byte order is negative in this one.
-    for (const std::string &start : {kWire.Start(-1), Wire{true}.Start(128)}) {
+    // Each count is negative in both byte orders.
+    for (const std::string &start : {kWire.Start(-1), Wire{true}.Start(INT_MIN + 200)}) {
         peer.Send(start + kWire.Start(1) + kWire.String("a", "x"));
-        EXPECT_TRUE(server.ReadFromSocket());
+        EXPECT_EQ(ReportsOf([&] { EXPECT_TRUE(server.ReadFromSocket()); }),
+                  Lines{"HVDataContainer::ReadFromSocket: Invalid size or type in the transfer."});
         EXPECT_EQ(server.AllVariableNames().Length(), 0);
         EXPECT_TRUE(server.ReadFromSocket());
         EXPECT_EQ(server.ReadString("a"), "x");
