@@ -21,10 +21,11 @@ namespace HVDetail {
 /// such as one without a name, is reported at once and left out.
 std::optional<std::string> WriteTransfer(const ByteSink &sink, const ContainerContent &content);
 
-/// Adds the entries of one transfer in either byte order, and takes no byte that follows it. A
-/// count that is negative in this machine's byte order gives an empty transfer, which ends there. A
-/// transfer that is malformed or cut short gives false and keeps the entries that were complete. It
-/// is reported, unless the source ended before the count.
+/// Adds the entries of one transfer in either byte order, and takes no byte that follows it. The
+/// order shows in the count and the first entry. A count that is negative in one order only is
+/// read in the other; one that is negative in both is reported and gives an empty transfer, which
+/// ends there. A transfer that is malformed or cut short gives false and keeps the entries that
+/// were complete. It is reported, unless the source ended before the count.
 bool ReadTransfer(const ByteSource &source, ContainerContent &content);
 
 } // namespace HVDetail

@@ -10,6 +10,8 @@ namespace {
 
 constexpr int kLongestPassword = 10000;
 constexpr int kAccepted = 1;
+/// Enough doublings of any delay to pass the longest, yet few enough to count in 64 bits.
+constexpr int kLongestRunCounted = 32;
 
 constexpr const char *kRegistering = "HVDataContainer::RegisterSocket";
 constexpr const char *kWaiting = "HVDataContainer::WaitForClient";
@@ -44,18 +46,45 @@ bool IsPassword(const std::string &answer, const std::string &password)
     return difference == 0;
 }
 
-bool LogsIn(const Socket &socket, const Endpoint::Login &login)
+std::mutex paceMutex;
+LoginPace pace; ///< guarded by paceMutex
+
+enum class LoginResult { Admitted, WrongPassword, TimedOut, Left };
+
+LoginResult LogsIn(const Socket &socket, const Endpoint::Login &login, Deadline deadline)
 {
-    if (!socket.Write(WireText(login.greeting)))
-        return false;
-    const std::optional<int> length = ReadWireInteger(BytesFrom(socket));
-    if (!length || *length < 0 || *length > kLongestPassword)
-        return false;
-    const std::optional<std::string> answer = ReadWireBytes(BytesFrom(socket), *length);
-    return answer && (IsPassword(*answer, login.password) || Fail(kWaiting, "Invalid Password"));
+    const auto gone = [&] {
+        return std::chrono::steady_clock::now() < deadline ? LoginResult::Left
+                                                           : LoginResult::TimedOut;
+    };
+    const std::string greeting = WireText(login.greeting);
+    if (!socket.Write(std::as_bytes(std::span(greeting)), deadline))
+        return gone();
+    const ByteSource source = BytesFrom(socket, deadline);
+    const std::optional<int> length = ReadWireInteger(source);
+    if (!length)
+        return gone();
+    if (*length < 0 || *length > kLongestPassword)
+        return LoginResult::Left;
+    const std::optional<std::string> answer = ReadWireBytes(source, *length);
+    if (!answer)
+        return gone();
+    return IsPassword(*answer, login.password) ? LoginResult::Admitted : LoginResult::WrongPassword;
 }
 
 } // namespace
+
+void SetLoginPace(const LoginPace &newPace)
+{
+    const std::scoped_lock lock(paceMutex);
+    pace = newPace;
+}
+
+LoginPace CurrentLoginPace()
+{
+    const std::scoped_lock lock(paceMutex);
+    return pace;
+}
 
 bool Endpoint::Listen(const std::string &path)
 {
@@ -99,8 +128,12 @@ bool Endpoint::WaitForClient()
 
     while (!quitRequested) {
         waitingForClient = true;
+        HoldOffGuesses(lock);
+        if (quitRequested)
+            break;
         lock.unlock();
         const auto socket = std::make_shared<Socket>(listener ? listener->Accept() : Socket());
+        const Deadline deadline = std::chrono::steady_clock::now() + CurrentLoginPace().timeLimit;
         lock.lock();
         waitingForClient = false;
         if (quitRequested)
@@ -110,13 +143,21 @@ bool Endpoint::WaitForClient()
 
         applicant = socket;
         lock.unlock();
-        const bool admitted = !demanded || LogsIn(*socket, *demanded);
+        const LoginResult result =
+            demanded ? LogsIn(*socket, *demanded, deadline) : LoginResult::Admitted;
+        if (result == LoginResult::WrongPassword)
+            HVErrorMessage(kWaiting, "Invalid Password");
+        else if (result == LoginResult::TimedOut && !QuitRequested())
+            HVErrorMessage(kWaiting, "Timed out waiting for the password.");
         lock.lock();
-        if (!admitted || quitRequested) {
+        if (result == LoginResult::WrongPassword)
+            wrongPasswordsInARow = std::min(wrongPasswordsInARow + 1, kLongestRunCounted);
+        if (result != LoginResult::Admitted || quitRequested) {
             ShutDownAndForget(applicant);
             continue;
         }
 
+        wrongPasswordsInARow = 0;
         clientSocket = std::exchange(applicant, nullptr);
         lock.unlock();
         if (demanded && !socket->Write(WireInteger(kAccepted)) && !QuitRequested())
@@ -124,6 +165,16 @@ bool Endpoint::WaitForClient()
         return true;
     }
     return false;
+}
+
+void Endpoint::HoldOffGuesses(std::unique_lock<std::mutex> &lock)
+{
+    if (wrongPasswordsInARow == 0)
+        return;
+    const LoginPace now = CurrentLoginPace();
+    const auto delay = std::min(now.firstDelay * (std::int64_t{1} << (wrongPasswordsInARow - 1)),
+                                now.longestDelay);
+    quitSignal.wait_for(lock, delay, [&] { return quitRequested; });
 }
 
 bool Endpoint::Connect(const std::string &path)
@@ -162,6 +213,7 @@ void Endpoint::Quit()
 {
     const std::scoped_lock lock(mutex);
     quitRequested = true;
+    quitSignal.notify_all();
     if (const int result = listenSocket ? listenSocket->Shutdown() : 0; result != 0) {
         // Not every platform can shut a listener down. There it takes a client to end the wait.
         if (waitingForClient)

@@ -3,12 +3,28 @@
 #include <ZEDozeva/DataFile/HVSocket.h>
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <filesystem>
 #include <memory>
 #include <mutex>
 #include <optional>
 
 namespace HVDetail {
+
+/// How a TCP listener paces the clients that log in. A client that has not sent its whole password
+/// `timeLimit` after it was accepted is dropped. After a wrong password the listener waits before
+/// it accepts the next client: `firstDelay` after the first of a run, twice as long after each
+/// wrong password that follows, up to `longestDelay`. A right password ends the run.
+struct LoginPace {
+    std::chrono::milliseconds timeLimit{3000};
+    std::chrono::milliseconds firstDelay{250};
+    std::chrono::milliseconds longestDelay{4000};
+};
+
+/// For every listener of the process, from its next client on.
+void SetLoginPace(const LoginPace &pace);
+LoginPace CurrentLoginPace();
 
 /// Held for as long as a socket is in use. Another thread may shut the socket down meanwhile, but
 /// its descriptor cannot be closed and reused until the last holder is done.
@@ -45,6 +61,8 @@ public:
 private:
     bool Listen(const SocketAddress &address, const char *failure, const std::string &path,
                 const std::optional<Login> &newLogin);
+    /// Waits, unless `Quit` ends it first, as long as the wrong passwords so far demand.
+    void HoldOffGuesses(std::unique_lock<std::mutex> &lock);
     void RemoveSocketFile();
 
     std::atomic<bool> waitingForClient = false;
@@ -57,6 +75,8 @@ private:
     std::filesystem::path socketPath; ///< absolute, since the working directory may change
     std::optional<Login> login;       ///< nothing on a local socket
     bool quitRequested = false;
+    std::condition_variable quitSignal;
+    int wrongPasswordsInARow = 0;
 };
 
 } // namespace HVDetail

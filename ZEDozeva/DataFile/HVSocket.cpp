@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <climits>
+#include <optional>
 #include <tuple>
 
 #include <fcntl.h>
@@ -15,6 +17,8 @@
 namespace HVDetail {
 
 namespace {
+
+using Clock = std::chrono::steady_clock;
 
 constexpr int kPendingConnections = 5;
 /// Some platforms refuse a call for more bytes than an int can count.
@@ -29,15 +33,42 @@ auto Uninterrupted(Call call)
     return result;
 }
 
-/// Repeats `move`, which is `send` or `recv`, and gives the number of bytes that it got through.
-template <class Byte, class Move>
-std::size_t MoveAll(int descriptor, std::span<Byte> bytes, Move move, int flags)
+/// Waits until the socket is ready for `events`, or gives false once the deadline has passed.
+bool AwaitReady(int descriptor, short events, Deadline deadline)
 {
+    pollfd watched{descriptor, events, 0};
+    for (;;) {
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
+        const auto timeout = std::clamp<std::chrono::milliseconds::rep>(left.count(), 0, INT_MAX);
+        const int ready = poll(&watched, 1, static_cast<int>(timeout));
+        if (ready >= 0 || errno != EINTR)
+            return ready > 0;
+    }
+}
+
+/// How long a call may wait for the socket to be ready for `events`.
+struct Patience {
+    short events;
+    Deadline deadline;
+};
+
+/// Repeats `move`, which is `send` or `recv`, and gives the number of bytes that it got through.
+/// Without patience it blocks for as long as the move takes.
+template <class Byte, class Move>
+std::size_t MoveAll(int descriptor, std::span<Byte> bytes, Move move, int flags,
+                    std::optional<Patience> patience = std::nullopt)
+{
+    if (patience)
+        flags |= MSG_DONTWAIT;
     std::size_t done = 0;
     while (done < bytes.size()) {
+        if (patience && !AwaitReady(descriptor, patience->events, patience->deadline))
+            break;
         const std::size_t wanted = std::min(bytes.size() - done, kMostBytesPerCall);
         const ssize_t moved =
             Uninterrupted([&] { return move(descriptor, bytes.data() + done, wanted, flags); });
+        if (moved < 0 && patience && (errno == EAGAIN || errno == EWOULDBLOCK))
+            continue;
         if (moved <= 0)
             break;
         done += static_cast<std::size_t>(moved);
@@ -157,6 +188,17 @@ std::size_t Socket::Read(std::span<std::byte> bytes) const
 bool Socket::Write(std::span<const std::byte> bytes) const
 {
     return MoveAll(descriptor, bytes, send, MSG_NOSIGNAL) == bytes.size();
+}
+
+std::size_t Socket::Read(std::span<std::byte> bytes, Deadline deadline) const
+{
+    return MoveAll(descriptor, bytes, recv, 0, Patience{POLLIN, deadline});
+}
+
+bool Socket::Write(std::span<const std::byte> bytes, Deadline deadline) const
+{
+    return MoveAll(descriptor, bytes, send, MSG_NOSIGNAL, Patience{POLLOUT, deadline}) ==
+           bytes.size();
 }
 
 bool Socket::AtEnd() const

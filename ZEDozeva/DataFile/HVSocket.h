@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -9,6 +10,8 @@
 #include <sys/socket.h>
 
 namespace HVDetail {
+
+using Deadline = std::chrono::steady_clock::time_point;
 
 /// What fits into a local address on every platform.
 inline constexpr std::size_t kLongestSocketPath = 103;
@@ -60,6 +63,10 @@ public:
     /// Writes all of the bytes or gives false.
     bool Write(std::span<const std::byte> bytes) const;
     bool Write(const std::string &bytes) const { return Write(std::as_bytes(std::span(bytes))); }
+    /// Like the two above, but they also stop at the deadline. Bytes that have arrived by then are
+    /// still read, however late the call.
+    std::size_t Read(std::span<std::byte> bytes, Deadline deadline) const;
+    bool Write(std::span<const std::byte> bytes, Deadline deadline) const;
 
     /// Waits for the next byte and leaves it unread. True if none will come.
     bool AtEnd() const;

@@ -10,6 +10,13 @@ ByteSource BytesFrom(const Socket &socket)
     return [&socket](std::span<std::byte> bytes) { return socket.Read(bytes) == bytes.size(); };
 }
 
+ByteSource BytesFrom(const Socket &socket, Deadline deadline)
+{
+    return [&socket, deadline](std::span<std::byte> bytes) {
+        return socket.Read(bytes, deadline) == bytes.size();
+    };
+}
+
 std::string WireInteger(int number)
 {
     std::string bytes;

@@ -2,6 +2,7 @@
 
 #include <ZEDozeva/DataFile/HVAnyArray.h>
 
+#include <chrono>
 #include <string>
 
 /// \file
@@ -17,6 +18,8 @@ using ByteSink = std::function<bool(std::span<const std::byte>)>;
 
 /// The socket must outlive the source.
 ByteSource BytesFrom(const Socket &socket);
+/// Ends at the deadline.
+ByteSource BytesFrom(const Socket &socket, std::chrono::steady_clock::time_point deadline);
 
 std::string WireInteger(int number);
 /// The length of the text, then its characters.

@@ -113,19 +113,52 @@ TEST(ContainerTransfer, CarriesEveryTypeAndReadsBothByteOrders)
     }
 }
 
-TEST(ContainerTransfer, TellsTheByteOrderOfDoubtfulCounts)
+/// The same for a sender of this machine's byte order and one of the other.
+class ContainerTransferFrom : public testing::TestWithParam<Wire> {};
+
+INSTANTIATE_TEST_SUITE_P(, ContainerTransferFrom, testing::Values(Wire{false}, Wire{true}),
+                         [](const auto &wire) {
+                             return wire.param.swapped ? "TheOtherByteOrder" : "ThisByteOrder";
+                         });
+
+TEST_P(ContainerTransferFrom, TellsTheByteOrderOfDoubtfulCounts)
 {
-    const std::pair<int, int> countsAndFirstNameLengths[] = {{127, 1},   {256, 1},   {256, 256},
-                                                             {1, 65536}, {65536, 1}, {65792, 1}};
-    for (const Wire wire : {Wire{false}, Wire{true}}) {
-        for (const auto &[count, length] : countsAndFirstNameLengths) {
-            std::string bytes = wire.Start(count) + wire.String(std::string(length, 'a'), "x");
-            const std::string other = wire.String("b", "");
-            for (int i = 1; i < count; ++i)
-                bytes += other;
-            ContainerContent read;
-            EXPECT_TRUE(Decode(bytes, read)) << count << ", " << length << ", " << wire.swapped;
-        }
+    // Counts that read as negative, or as another positive count, in the other byte order, and
+    // first names whose lengths do the same. The type that follows the first name is 2.
+    const std::pair<int, int> countsAndFirstNameLengths[] = {
+        {1, 1},     {127, 1},   {128, 1},   {200, 1},   {255, 1},
+        {256, 1},   {384, 1},   {65536, 1}, {65792, 1}, {70000, 1},
+        {256, 256}, {512, 256}, {128, 128}, {200, 384}, {1, 65536}};
+    const Wire wire = GetParam();
+    for (const auto &[count, length] : countsAndFirstNameLengths) {
+        const std::string first(length, 'a');
+        std::string bytes = wire.Start(count) + wire.Number(first, 1.5);
+        const std::string other = wire.String("b", "");
+        for (int i = 1; i < count; ++i)
+            bytes += other;
+        ContainerContent read;
+        EXPECT_TRUE(Decode(bytes, read)) << count << ", " << length;
+        EXPECT_EQ(read.size(), count > 1 ? 2U : 1U);
+        EXPECT_TRUE(read[first] == Entry(Vector<double>({1.5})));
+    }
+
+    // Of a count too large to send here, the first entry shows that it was read in order.
+    const std::string first(256, 'a');
+    ContainerContent read;
+    EXPECT_EQ(ReportsOf([&] {
+                  EXPECT_FALSE(Decode(wire.Start(1 << 24) + wire.Number(first, 1.5), read));
+              }),
+              Lines{kCutShort});
+    EXPECT_TRUE((read == ContainerContent{{first, Entry(Vector<double>({1.5}))}}));
+}
+
+TEST_P(ContainerTransferFrom, ACountNegativeInBothByteOrdersEndsIt)
+{
+    for (const int count : {-1, -128, INT_MIN + 128, INT_MIN + 255}) {
+        ContainerContent read;
+        EXPECT_EQ(ReportsOf([&] { EXPECT_TRUE(Decode(GetParam().Start(count), read)); }),
+                  Lines{kReading + "Invalid size or type in the transfer."});
+        EXPECT_TRUE(read.empty());
     }
 }
 

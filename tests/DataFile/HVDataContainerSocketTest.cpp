@@ -3,6 +3,7 @@
 #include "Helpers/Arrays.h"
 #include "Helpers/Files.h"
 #include "Helpers/Reports.h"
+#include "LoginPace.h"
 #include "ScriptedPeer.h"
 
 #include <csignal>
@@ -12,7 +13,12 @@
 
 namespace {
 
+using std::chrono::milliseconds;
 using std::filesystem::exists;
+using Clock = std::chrono::steady_clock;
+
+const std::string kInvalidPassword = "HVDataContainer::WaitForClient: Invalid Password";
+const std::string kTimedOut = "HVDataContainer::WaitForClient: Timed out waiting for the password.";
 
 /// Larger than any socket buffer.
 const int kManyNumbers = 1 << 20;
@@ -77,10 +83,11 @@ TEST_F(ContainerSocket, ANegativeCountEndsATransferWithoutTakingAnotherByte)
     ASSERT_TRUE(server.RegisterSocket("socket"));
     const ScriptedPeer peer("socket");
     ASSERT_TRUE(server.WaitForClient());
-    // A count of 128 from a sender of the other byte order is negative in this one.
-    for (const std::string &start : {kWire.Start(-1), Wire{true}.Start(128)}) {
+    // Each count is negative in both byte orders.
+    for (const std::string &start : {kWire.Start(-1), Wire{true}.Start(INT_MIN + 200)}) {
         peer.Send(start + kWire.Start(1) + kWire.String("a", "x"));
-        EXPECT_TRUE(server.ReadFromSocket());
+        EXPECT_EQ(ReportsOf([&] { EXPECT_TRUE(server.ReadFromSocket()); }),
+                  Lines{"HVDataContainer::ReadFromSocket: Invalid size or type in the transfer."});
         EXPECT_EQ(server.AllVariableNames().Length(), 0);
         EXPECT_TRUE(server.ReadFromSocket());
         EXPECT_EQ(server.ReadString("a"), "x");
@@ -161,13 +168,14 @@ TEST_F(ContainerSocket, TheListenerRemovesItsOwnFileWhereverTheProgramHasMoved)
 
 TEST_F(ContainerSocket, OnlyTheExactPasswordEndsTheWait)
 {
+    const PacedLogins pace(kHastyLogins);
     const ReservedPort port;
     const std::string password(10000, 'p');
     const std::string shorter = password.substr(1);
     ASSERT_TRUE(server.RegisterSocket(port.Number(), "Hello", password));
     std::future<bool> wait = Start(&HVDataContainer::WaitForClient);
 
-    const Lines wrong{"HVDataContainer::WaitForClient: Invalid Password"};
+    const Lines wrong{kInvalidPassword};
     const std::pair<std::string, Lines> refused[] = {{kWire.Int(10001), {}},
                                                      {kWire.Int(-1), {}},
                                                      {kWire.Text(""), wrong},
@@ -185,6 +193,89 @@ TEST_F(ContainerSocket, OnlyTheExactPasswordEndsTheWait)
     peer.Send(kWire.Text(password));
     peer.Expect(kWire.Text("Hello") + kWire.Int(1));
     EXPECT_TRUE(wait.get() && server.ClientConnected());
+}
+
+TEST_F(ContainerSocket, AnApplicantThatDoesNotLogInInTimeIsDroppedForTheNext)
+{
+    const PacedLogins pace({.timeLimit = milliseconds(500)});
+    const ReservedPort port;
+    ASSERT_TRUE(server.RegisterSocket(port.Number(), "Hello", "secret"));
+    // The first says nothing, or sends only part of its password.
+    for (const std::string &start : {std::string(), kWire.Int(6) + "sec"}) {
+        EXPECT_EQ(ReportsOf([&] {
+                      std::future<bool> wait = Start(&HVDataContainer::WaitForClient);
+                      const ScriptedPeer idle(port.Number());
+                      idle.Send(start);
+                      const ScriptedPeer host(port.Number());
+                      host.Send(kWire.Text("secret"));
+                      idle.Expect(kWire.Text("Hello"));
+                      idle.ExpectEnd();
+                      EXPECT_TRUE(wait.get());
+                      host.Expect(kWire.Text("Hello") + kWire.Int(1));
+                  }),
+                  Lines{kTimedOut});
+        server.ClientFailed();
+    }
+}
+
+TEST_F(ContainerSocket, AfterTheLoginAHostMayTakeItsTime)
+{
+    const PacedLogins pace({.timeLimit = milliseconds(100)});
+    const ReservedPort port;
+    ASSERT_TRUE(server.RegisterSocket(port.Number(), "", "secret"));
+    const ScriptedPeer host(port.Number());
+    host.Send(kWire.Text("secret"));
+    ASSERT_TRUE(server.WaitForClient());
+    host.Expect(kWire.Text("") + kWire.Int(1));
+    std::future<bool> read = Start(&HVDataContainer::ReadFromSocket);
+    WaitUntil([&] { return server.CurrentlyReading(); });
+
+    // Another listener drops an applicant that is as slow as the host, once the limit has passed.
+    const ReservedPort otherPort;
+    ASSERT_TRUE(client.RegisterSocket(otherPort.Number(), "", "secret"));
+    std::future<bool> wait =
+        std::async(std::launch::async, &HVDataContainer::WaitForClient, client);
+    const ScriptedPeer applicant(otherPort.Number());
+    EXPECT_EQ(ReportsOf([&] { applicant.Expect(kWire.Text("")), applicant.ExpectEnd(); }),
+              Lines{kTimedOut});
+    client.ForceQuit();
+    EXPECT_FALSE(wait.get());
+
+    host.Send(kWire.Start(1) + kWire.String("a", "x"));
+    EXPECT_TRUE(read.get());
+    EXPECT_EQ(server.ReadString("a"), "x");
+}
+
+TEST_F(ContainerSocket, EachWrongPasswordInARowHoldsTheNextApplicantLonger)
+{
+    const PacedLogins pace({.firstDelay = milliseconds(50), .longestDelay = milliseconds(200)});
+    const milliseconds holds[] = {milliseconds(50), milliseconds(100), milliseconds(200),
+                                  milliseconds(200)};
+    const ReservedPort port;
+    ASSERT_TRUE(server.RegisterSocket(port.Number(), "", "secret"));
+    std::future<bool> wait = Start(&HVDataContainer::WaitForClient);
+
+    // Each hold begins after the wrong password has been sent, and ends before the next greeting.
+    std::optional<Clock::time_point> lastGuess;
+    EXPECT_EQ(ReportsOf([&] {
+                  for (std::size_t guess = 0; guess <= std::size(holds); ++guess) {
+                      const ScriptedPeer applicant(port.Number());
+                      const Clock::time_point sent = Clock::now();
+                      const bool right = guess == std::size(holds);
+                      applicant.Send(kWire.Text(right ? "secret" : "guess"));
+                      applicant.Expect(kWire.Text(""));
+                      if (lastGuess) {
+                          EXPECT_GE(Clock::now() - *lastGuess, holds[guess - 1]) << guess;
+                      }
+                      lastGuess = sent;
+                      if (right)
+                          applicant.Expect(kWire.Int(1));
+                      else
+                          applicant.ExpectEnd();
+                  }
+              }),
+              Lines(std::size(holds), kInvalidPassword));
+    EXPECT_TRUE(wait.get());
 }
 
 TEST_F(ContainerSocket, APortCanBeTakenAgainAtOnce)

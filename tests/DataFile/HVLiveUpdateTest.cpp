@@ -5,6 +5,7 @@
 #include "Helpers/Arrays.h"
 #include "Helpers/Files.h"
 #include "Helpers/Reports.h"
+#include "LoginPace.h"
 #include "ScriptedPeer.h"
 
 #include <csignal>
@@ -297,6 +298,7 @@ TEST_F(Live, TheProgramReadsTheErrorListWhileTheThreadReports)
 {
     constexpr int kStrangers = 100;
     const std::string invalid = "HVDataContainer::WaitForClient: Invalid Password";
+    const PacedLogins pace(kHastyLogins);
     Publish(true);
     std::atomic<int> refused = 0;
     const Lines reports = ReportsOf([&] {
