@@ -1,7 +1,9 @@
 #include <ZEDozeva/DataFile/HVTableOfContents.h>
 
+#include <algorithm>
 #include <bit>
 #include <chrono>
+#include <cstring>
 #include <exception>
 #include <new>
 #include <random>
@@ -12,12 +14,14 @@ namespace {
 
 constexpr std::uint64_t kRowBits = 0xffffffff;
 
+// The first `count` bytes, at most 8, and zeros above them. A whole word is one load.
 std::uint64_t LittleEndianWord(const char *bytes, std::size_t count)
 {
-    std::uint64_t word = 0;
-    for (std::size_t at = 0; at < count; ++at)
-        word |= std::uint64_t{static_cast<unsigned char>(bytes[at])} << 8 * at;
-    return word;
+    std::array<unsigned char, 8> word{};
+    std::memcpy(word.data(), bytes, count);
+    if constexpr (std::endian::native == std::endian::big)
+        std::ranges::reverse(word);
+    return std::bit_cast<std::uint64_t>(word);
 }
 
 // The state of the hash, and the round that stirs it.
@@ -99,8 +103,20 @@ std::uint64_t KeyedHash(NameHashKey key, std::string_view bytes)
     return state.v0 ^ state.v1 ^ state.v2 ^ state.v3;
 }
 
+// A series looks for the entries of its step right after saving them, and those are the rows
+// added last. Their names are compared before any is hashed; a name is in one row only, so the
+// search gives the same either way.
 std::optional<HVDataEntry> TableOfContents::Find(std::string_view name) const
 {
+    constexpr int kRecentRows = 2;
+    std::size_t nameEnd = names.size();
+    auto row = rows.end();
+    for (int back = 0; back < kRecentRows && row != rows.begin(); ++back) {
+        --row;
+        if (std::string_view(names.data() + row->nameAt, nameEnd - row->nameAt) == name)
+            return EntryOf(*row);
+        nameEnd = row->nameAt;
+    }
     if (slots.empty())
         return std::nullopt;
     const std::uint64_t slot = slots[SlotOf(name, HashOf(name)).slot];
