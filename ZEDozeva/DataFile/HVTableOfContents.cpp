@@ -14,14 +14,30 @@ namespace {
 
 constexpr std::uint64_t kRowBits = 0xffffffff;
 
-// The first `count` bytes, at most 8, and zeros above them. A whole word is one load.
-std::uint64_t LittleEndianWord(const char *bytes, std::size_t count)
+template <class Word>
+Word LittleEndian(const char *bytes)
 {
-    std::array<unsigned char, 8> word{};
-    std::memcpy(word.data(), bytes, count);
+    std::array<unsigned char, sizeof(Word)> word;
+    std::memcpy(word.data(), bytes, word.size());
     if constexpr (std::endian::native == std::endian::big)
         std::ranges::reverse(word);
-    return std::bit_cast<std::uint64_t>(word);
+    return std::bit_cast<Word>(word);
+}
+
+// The bytes of a last word, fewer than 8, with zeros above them. Nothing past them is read: two
+// loads of four that overlap, or below four bytes the first, the middle and the last, which are
+// the same where there are fewer.
+std::uint64_t TailWord(const char *bytes, std::size_t count)
+{
+    if (count >= 4)
+        return LittleEndian<std::uint32_t>(bytes) |
+               std::uint64_t{LittleEndian<std::uint32_t>(bytes + count - 4)} << 8 * (count - 4);
+    if (count == 0)
+        return 0;
+    const auto byte = [&](std::size_t at) {
+        return std::uint64_t{static_cast<unsigned char>(bytes[at])} << 8 * at;
+    };
+    return byte(0) | byte(count / 2) | byte(count - 1);
 }
 
 // The state of the hash, and the round that stirs it.
@@ -94,10 +110,10 @@ std::uint64_t KeyedHash(NameHashKey key, std::string_view bytes)
                    key.k0 ^ 0x6c7967656e657261, key.k1 ^ 0x7465646279746573};
     std::size_t at = 0;
     for (; at + 8 <= bytes.size(); at += 8)
-        state.Absorb(LittleEndianWord(bytes.data() + at, 8));
+        state.Absorb(LittleEndian<std::uint64_t>(bytes.data() + at));
     // The last word holds the bytes that are left and, in its top byte, the length modulo 256.
-    state.Absorb(LittleEndianWord(bytes.data() + at, bytes.size() - at) |
-                 std::uint64_t{bytes.size()} << 56);
+    state.Absorb(TailWord(bytes.data() + at, bytes.size() - at) | std::uint64_t{bytes.size()}
+                                                                      << 56);
     state.v2 ^= 0xff;
     state.Rounds(kFinalRounds);
     return state.v0 ^ state.v1 ^ state.v2 ^ state.v3;
