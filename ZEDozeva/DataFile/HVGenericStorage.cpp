@@ -11,7 +11,7 @@ HVArray<T> GenericStorage::ReadConverted(const std::string &name) const
         const std::optional<AnyArray> stored = ReadArray(name, ElementTypeOf<T>());
         return stored ? stored->As<T>() : HVArray<T>();
     };
-    return Guarded(kReadLocations[ElementTypeOf<T>()], read, HVArray<T>());
+    return Guarded(kReadLocations[ElementTypeOf<T>()], read);
 }
 
 void GenericStorage::Save(int value, const std::string &name)

@@ -44,7 +44,7 @@ public:
             const int step = IndexForTime(time);
             return step < 0 ? Value() : static_cast<const Self &>(*this).ReadStep(step);
         };
-        return HVDetail::Guarded("HVSeries::Get", get, Value());
+        return HVDetail::Guarded("HVSeries::Get", get);
     }
 
     /// \name Registry

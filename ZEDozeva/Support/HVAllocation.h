@@ -41,17 +41,22 @@ bool Allocating(const char *location, Step &&step)
     return TryAllocating(std::forward<Step>(step)) || RefuseForMemory(location);
 }
 
-/// Runs the body of a public operation, which gives nothing or, if it runs out of memory anywhere,
-/// reports that from `location`. Whatever the body had reported or changed before stays.
-template <class Step>
-void Guarded(std::string_view location, Step &&step)
+/// Runs the body of a public operation and gives its result or, if it runs out of memory anywhere,
+/// reports that from `location` and gives the empty value of the result's type, which is made only
+/// then. Whatever the body had reported or changed before stays.
+template <class Step, class Result = std::invoke_result_t<Step>>
+Result Guarded(std::string_view location, Step &&step)
 {
-    if (!TryAllocating(std::forward<Step>(step)))
-        RefuseForMemory(location);
+    try {
+        return std::forward<Step>(step)();
+    } catch (const std::bad_alloc &) {
+    } catch (const std::length_error &) {
+    }
+    RefuseForMemory(location);
+    return Result();
 }
 
-/// As above, for a body that gives a result: `fallback`, the operation's neutral one, if memory
-/// runs out.
+/// As above, with `fallback` as the operation's neutral result.
 template <class Step, class Result = std::invoke_result_t<Step>>
 Result Guarded(std::string_view location, Step &&step, std::type_identity_t<Result> fallback)
 {
