@@ -129,7 +129,8 @@ void HVDataFile::SaveIndex()
 bool HVDataFile::TakesSaves()
 {
     const std::scoped_lock lock(content->mutex);
-    return Guarded("HVDataFile::Save", [&] { return content->PrepareToAppend(); }, false);
+    return Guarded(
+        "HVDataFile::Save", [&] { return content->PrepareToAppend(); }, false);
 }
 
 std::optional<AnyArray> HVDataFile::ReadArray(const std::string &name, ElementType wanted) const
