@@ -1,7 +1,9 @@
 #include <ZEDozeva/DataFile/HVTableOfContents.h>
 
+#include <algorithm>
 #include <bit>
 #include <chrono>
+#include <cstring>
 #include <exception>
 #include <new>
 #include <random>
@@ -12,12 +14,30 @@ namespace {
 
 constexpr std::uint64_t kRowBits = 0xffffffff;
 
-std::uint64_t LittleEndianWord(const char *bytes, std::size_t count)
+template <class Word>
+Word LittleEndian(const char *bytes)
 {
-    std::uint64_t word = 0;
-    for (std::size_t at = 0; at < count; ++at)
-        word |= std::uint64_t{static_cast<unsigned char>(bytes[at])} << 8 * at;
-    return word;
+    std::array<unsigned char, sizeof(Word)> word;
+    std::memcpy(word.data(), bytes, word.size());
+    if constexpr (std::endian::native == std::endian::big)
+        std::ranges::reverse(word);
+    return std::bit_cast<Word>(word);
+}
+
+// The bytes of a last word, fewer than 8, with zeros above them. Nothing past them is read: two
+// loads of four that overlap, or below four bytes the first, the middle and the last, which are
+// the same where there are fewer.
+std::uint64_t TailWord(const char *bytes, std::size_t count)
+{
+    if (count >= 4)
+        return LittleEndian<std::uint32_t>(bytes) |
+               std::uint64_t{LittleEndian<std::uint32_t>(bytes + count - 4)} << 8 * (count - 4);
+    if (count == 0)
+        return 0;
+    const auto byte = [&](std::size_t at) {
+        return std::uint64_t{static_cast<unsigned char>(bytes[at])} << 8 * at;
+    };
+    return byte(0) | byte(count / 2) | byte(count - 1);
 }
 
 // The state of the hash, and the round that stirs it.
@@ -90,17 +110,29 @@ std::uint64_t KeyedHash(NameHashKey key, std::string_view bytes)
                    key.k0 ^ 0x6c7967656e657261, key.k1 ^ 0x7465646279746573};
     std::size_t at = 0;
     for (; at + 8 <= bytes.size(); at += 8)
-        state.Absorb(LittleEndianWord(bytes.data() + at, 8));
+        state.Absorb(LittleEndian<std::uint64_t>(bytes.data() + at));
     // The last word holds the bytes that are left and, in its top byte, the length modulo 256.
-    state.Absorb(LittleEndianWord(bytes.data() + at, bytes.size() - at) |
-                 std::uint64_t{bytes.size()} << 56);
+    state.Absorb(TailWord(bytes.data() + at, bytes.size() - at) | std::uint64_t{bytes.size()}
+                                                                      << 56);
     state.v2 ^= 0xff;
     state.Rounds(kFinalRounds);
     return state.v0 ^ state.v1 ^ state.v2 ^ state.v3;
 }
 
+// A series looks for the entries of its step right after saving them, and those are the rows
+// added last. Their names are compared before any is hashed; a name is in one row only, so the
+// search gives the same either way.
 std::optional<HVDataEntry> TableOfContents::Find(std::string_view name) const
 {
+    constexpr int kRecentRows = 2;
+    std::size_t nameEnd = names.size();
+    auto row = rows.end();
+    for (int back = 0; back < kRecentRows && row != rows.begin(); ++back) {
+        --row;
+        if (std::string_view(names.data() + row->nameAt, nameEnd - row->nameAt) == name)
+            return EntryOf(*row);
+        nameEnd = row->nameAt;
+    }
     if (slots.empty())
         return std::nullopt;
     const std::uint64_t slot = slots[SlotOf(name, HashOf(name)).slot];

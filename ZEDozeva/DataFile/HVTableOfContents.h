@@ -35,10 +35,11 @@ std::uint64_t KeyedHash(NameHashKey key, std::string_view bytes);
 /// they were put, in the order they came, and hold no more than an entry's location, where its
 /// name begins and its shape. The names lie end to end in one buffer. A shape, the sizes and type
 /// that a series repeats at every step, is kept once for the rows of entries that came close
-/// together, and counts them. An open hash table of the rows' positions finds them. A name is never
-/// taken out, but the whole table may be cleared. Names come from files written elsewhere, perhaps
-/// by someone who wants their reader to suffer, so they are hashed with a key that is not known
-/// outside the process: nobody can choose names that crowd into one run of slots. Growing throws
+/// together, and counts them. An open hash table of the rows' positions finds them, after a look at
+/// the last two rows, which hold what a series has just saved. A name is never taken out, but the
+/// whole table may be cleared. Names come from files written elsewhere, perhaps by someone who
+/// wants their reader to suffer, so they are hashed with a key that is not known outside the
+/// process: nobody can choose names that crowd into one run of slots. Growing throws
 /// `std::bad_alloc` where memory runs short, as the standard containers do, and leaves the table as
 /// it was.
 class TableOfContents {

@@ -123,8 +123,9 @@ bool HVSeries::NewStepIsSaved(const char *finalSuffix) const
 {
     const HVDataStorage &storage = DataFile();
     const std::string &entry = content->newStep;
-    return (!content->saveEachTime || storage.Contains(content->newTimeEntry)) &&
-           storage.Contains(*finalSuffix ? entry + finalSuffix : entry);
+    if (content->saveEachTime && !storage.Contains(content->newTimeEntry))
+        return false;
+    return *finalSuffix ? storage.Contains(entry + finalSuffix) : storage.Contains(entry);
 }
 
 bool HVSeries::SharedSave(double time)

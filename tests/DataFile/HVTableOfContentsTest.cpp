@@ -6,6 +6,7 @@
 #include <numeric>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -130,16 +131,23 @@ TEST(TableOfContents, AgreesWithAMapThroughSavesInARandomOrder)
     }
 }
 
-// The published values for the key 00 01 ... 0f and the messages 00 01 ... of these lengths.
+// The published values for the key 00 01 ... 0f and the messages 00 01 ... of these lengths: every
+// length of a last word that is not whole, one word and two that are not. Each message has memory
+// of its own size, so that the sanitizer sees a read past its end.
 TEST(KeyedHash, GivesThePublishedValues)
 {
     const NameHashKey key{0x0706050403020100, 0x0f0e0d0c0b0a0908};
+    const std::pair<std::size_t, std::uint64_t> published[] = {
+        {0, 0x726fdb47dd0e0e31}, {1, 0x74f839c593dc67fd}, {2, 0x0d6c8009d9a94f5a},
+        {3, 0x85676696d7fb7e2d}, {4, 0xcf2794e0277187b7}, {5, 0x18765564cd99a68d},
+        {6, 0xcbc9466e58fee3ce}, {7, 0xab0200f58b01d137}, {8, 0x93f5f5799a932462},
+        {15, 0xa129ca6149be45e5}};
     std::string message(15, '\0');
     std::iota(message.begin(), message.end(), '\0');
-    EXPECT_EQ(HVDetail::KeyedHash(key, ""), 0x726fdb47dd0e0e31u);
-    EXPECT_EQ(HVDetail::KeyedHash(key, message.substr(0, 1)), 0x74f839c593dc67fdu);
-    EXPECT_EQ(HVDetail::KeyedHash(key, message.substr(0, 8)), 0x93f5f5799a932462u);
-    EXPECT_EQ(HVDetail::KeyedHash(key, message), 0xa129ca6149be45e5u);
+    for (const auto &[length, hash] : published) {
+        const std::vector<char> bytes(message.begin(), message.begin() + length);
+        EXPECT_EQ(HVDetail::KeyedHash(key, {bytes.data(), bytes.size()}), hash) << length;
+    }
 }
 
 // Names that someone who knew the key could choose so that they all want one slot: with that key
