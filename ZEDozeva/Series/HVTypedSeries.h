@@ -2,9 +2,11 @@
 
 #include <ZEDozeva/Series/HVSeries.h>
 #include <ZEDozeva/Support/HVAllocation.h>
+#include <ZEDozeva/Support/HVError.h>
 
 #include <array>
 #include <concepts>
+#include <cstdint>
 #include <cstdlib>
 #include <iostream>
 #include <map>
@@ -135,11 +137,14 @@ protected:
             const std::string &entry = NewStepName();
             for (const char *suffix : Self::kOptionalSuffixes)
                 HVDetail::Withdraw(DataFile(), entry + suffix);
+            const std::uint64_t reportsBefore = HVDetail::ReportsOfThisThread();
             save(entry);
             DataFile().Flush();
             // A step that the storage could not take in full, which it has reported, would hide
-            // those behind it from the next run.
-            if (!NewStepIsSaved(Self::kFinalSuffix))
+            // those behind it from the next run. A save that reports nothing is held, so only a
+            // step that reported needs to be looked for.
+            const bool hasReported = HVDetail::ReportsOfThisThread() != reportsBefore;
+            if (hasReported && !NewStepIsSaved(Self::kFinalSuffix))
                 ForgetStepsFrom(step);
         });
         if (isTaken)
