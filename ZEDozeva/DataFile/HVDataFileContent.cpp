@@ -63,7 +63,7 @@ std::optional<AnyArray> HVDataFileContent::Read(const std::string &name, const H
         return std::nullopt;
     }
     return file.ReadArray(entry.location, *ElementTypeOfCode(entry.type), entry.m, entry.n, entry.o,
-                          swapBytes);
+                          swapBytes, location);
 }
 
 // Where memory runs out, nothing after the failing step happens, and the next save walks the file
@@ -112,10 +112,13 @@ void HVDataFileContent::AppendEntry(const std::string &name, HVDataEntry entry,
         index->Add(name, entry, std::nullopt);
 }
 
+// Asked each time: a child that fork makes inherits a prepared handle, which it may not write.
 bool HVDataFileContent::PrepareToAppend()
 {
+    if (!file.CanSave("Empty File."))
+        return false;
     if (!isPrepared)
-        isPrepared = file.CanSave("Empty File.") && RepairEnd();
+        isPrepared = RepairEnd();
     return isPrepared;
 }
 

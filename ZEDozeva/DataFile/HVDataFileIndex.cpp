@@ -212,18 +212,22 @@ void IndexWriter::Add(const std::string &name, const HVDataEntry &entry,
         GiveUp();
 }
 
+// What a child's inherited handle has buffered is its parent's to write.
 void IndexWriter::Flush()
 {
     bool isFlushed = false;
-    if (IsOpen() && !(TryAllocating([&] { isFlushed = file->Flush(); }) && isFlushed))
+    if (IsOpen() && !file->IsInherited() &&
+        !(TryAllocating([&] { isFlushed = file->Flush(); }) && isFlushed))
         GiveUp();
 }
 
+// A child's inherited handle lets go of the index, which stays its parent's.
 void IndexWriter::GiveUp()
 {
     if (!file)
         return;
-    unlink(name.c_str());
+    if (!file->IsInherited())
+        unlink(name.c_str());
     file.reset();
 }
 

@@ -42,12 +42,12 @@ std::int64_t EntryFile::Length()
 }
 
 std::optional<AnyArray> EntryFile::ReadArray(std::int64_t offset, ElementType type, int m, int n,
-                                             int o, bool swap)
+                                             int o, bool swap, const char *location)
 {
     const int width = kElementBytes[type];
     const std::optional<int> count = ElementCount(m, n, o);
     if (file.IsInherited()) {
-        ReportInherited(owner + "::Read", file.Name());
+        ReportInherited(location ? location : owner + "::Read", file.Name());
         return std::nullopt;
     }
     if (!count || !Reaches(offset + std::int64_t{*count} * width)) {

@@ -5,12 +5,12 @@
 
 #include <atomic>
 #include <cerrno>
-#include <mutex>
 #include <optional>
 #include <utility>
 
 #include <fcntl.h>
 #include <pthread.h>
+#include <sched.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -115,16 +115,47 @@ LockedStream StreamOf(Descriptor &descriptor, const char *mode, WriteLock lock)
     return {stream, lock};
 }
 
+/// The old file behind `name`, for writing where it may be, else for reading.
+int OpenOld(const std::string &name)
+{
+    const int descriptor = open(name.c_str(), O_RDWR | O_CLOEXEC | O_NONBLOCK);
+    if (descriptor >= 0 || errno == ENOENT)
+        return descriptor;
+    return open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+}
+
+/// Whether nothing may be made in the folder, which leaves the old file to be emptied in place.
+bool IsUnwritableFolder(int error)
+{
+    return error == EACCES || error == EPERM || error == EROFS;
+}
+
+/// The old regular file, emptied, where this run holds its lock or the file system cannot lock:
+/// no other writer then has it.
+LockedStream Emptied(Descriptor &old, WriteLock lock, const char *mode)
+{
+    if (old.Get() < 0 || lock == WriteLock::Refused)
+        return {};
+    struct stat status {};
+    const int flags = fcntl(old.Get(), F_GETFL);
+    if (flags == -1 || (flags & O_ACCMODE) != O_RDWR || fstat(old.Get(), &status) != 0 ||
+        !S_ISREG(status.st_mode) || fcntl(old.Get(), F_SETFL, flags & ~O_NONBLOCK) == -1 ||
+        ftruncate(old.Get(), 0) != 0)
+        return {};
+    return StreamOf(old, mode, lock);
+}
+
 /// One try at creating the file; nothing if another run has changed the file of that name
 /// meanwhile, so that the try has to start again.
 ///
 /// Where there is no file yet, it is created only if it is still missing, and locked. Otherwise the
 /// old file, if there is one behind the name, is locked, and a new one, made beside it and locked
 /// too, takes its name only then: no other writer can hold a file that is replaced, and a writer's
-/// file is never emptied. Old handles of the name find it replaced when they first lock.
+/// file is never emptied. Old handles of the name find it replaced when they first lock. In a
+/// folder where nothing can be made, the locked old file is emptied instead.
 std::optional<LockedStream> TryCreating(const std::string &name, const char *mode)
 {
-    const Descriptor old(open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    Descriptor old(OpenOld(name));
     struct stat link {};
     const bool isMissing = old.Get() < 0 && errno == ENOENT;
     if (isMissing && !(lstat(name.c_str(), &link) == 0 && S_ISLNK(link.st_mode))) {
@@ -139,18 +170,19 @@ std::optional<LockedStream> TryCreating(const std::string &name, const char *mod
         return StreamOf(created, mode, lock);
     }
 
+    WriteLock oldLock = WriteLock::Refused;
     if (old.Get() >= 0) {
-        const WriteLock lock = LockNamed(name, old.Get());
-        if (lock == WriteLock::Replaced ||
-            (lock == WriteLock::Refused && !IsNamed(name, old.Get())))
+        oldLock = LockNamed(name, old.Get());
+        if (oldLock == WriteLock::Replaced ||
+            (oldLock == WriteLock::Refused && !IsNamed(name, old.Get())))
             return std::nullopt;
-        if (lock == WriteLock::Refused)
-            return LockedStream{nullptr, lock};
+        if (oldLock == WriteLock::Refused)
+            return LockedStream{nullptr, oldLock};
     }
     std::string made;
     Descriptor created(CreateBeside(name, made));
     if (created.Get() < 0)
-        return LockedStream{};
+        return IsUnwritableFolder(errno) ? Emptied(old, oldLock, mode) : LockedStream{};
     const WriteLock lock = Lock(created.Get());
     if (std::rename(made.c_str(), name.c_str()) != 0) {
         unlink(made.c_str());
@@ -206,11 +238,14 @@ bool ReportRefusedLock(const std::string &location, const std::string &name, Wri
     return true;
 }
 
-LockedStream CreateForWriting(const std::string &name, const char *mode)
+LockedStream CreateForWriting(const std::string &name, const char *mode, WritingStream &writing)
 {
+    const ForkHold hold;
     for (int attempt = 0; attempt < kCreationAttempts; ++attempt)
-        if (const std::optional<LockedStream> created = TryCreating(name, mode))
+        if (const std::optional<LockedStream> created = TryCreating(name, mode)) {
+            writing.List(created->stream, hold);
             return *created;
+        }
     return {nullptr, WriteLock::Refused};
 }
 
@@ -226,8 +261,12 @@ std::atomic<unsigned> forks = 0;
 namespace HVDetail {
 
 /// The streams of this process that the library writes, for a child that fork makes to give up.
+///
+/// The list is guarded by a spin lock, since the child has to let it go, and may then make only
+/// calls that are safe in a signal handler. It is held from the prepare handler of fork to the
+/// handlers of parent and child.
 struct WritingStreams {
-    std::mutex mutex;
+    std::atomic_flag busy;
     WritingStream *first = nullptr;
 
     // Never destroyed: streams may still close while the program exits.
@@ -237,10 +276,20 @@ struct WritingStreams {
         return streams;
     }
 
-    static void Hold() { Get().mutex.lock(); }
-    static void Release() { Get().mutex.unlock(); }
+    // Never from within a hold: fork may be waiting for the hold with the handlers' lock taken.
+    static void Register()
+    {
+        [[maybe_unused]] static const int registered = pthread_atfork(Hold, Release, GiveUp);
+    }
 
-    // Runs in the child, which may only make calls that are safe in a signal handler.
+    static void Hold()
+    {
+        while (Get().busy.test_and_set(std::memory_order_acquire))
+            sched_yield();
+    }
+    static void Release() { Get().busy.clear(std::memory_order_release); }
+
+    // Runs in the child.
     static void GiveUp()
     {
         forks.fetch_add(1, std::memory_order_relaxed);
@@ -256,14 +305,22 @@ struct WritingStreams {
     }
 };
 
-void WritingStream::List(std::FILE *stream)
+ForkHold::ForkHold()
 {
-    [[maybe_unused]] static const int registered =
-        pthread_atfork(WritingStreams::Hold, WritingStreams::Release, WritingStreams::GiveUp);
+    WritingStreams::Register();
+    WritingStreams::Hold();
+}
+
+ForkHold::~ForkHold()
+{
+    WritingStreams::Release();
+}
+
+void WritingStream::List(std::FILE *stream, const ForkHold &)
+{
     if (descriptor >= 0 || !stream)
         return;
     WritingStreams &streams = WritingStreams::Get();
-    const std::scoped_lock lock(streams.mutex);
     descriptor = fileno(stream);
     generation = forks.load(std::memory_order_relaxed);
     next = std::exchange(streams.first, this);
@@ -271,17 +328,32 @@ void WritingStream::List(std::FILE *stream)
         next->previous = this;
 }
 
-void WritingStream::Unlist()
+int WritingStream::Close(std::FILE *stream)
+{
+    if (descriptor < 0)
+        return std::fclose(stream);
+    const ForkHold hold;
+    Unlist(hold);
+    return std::fclose(stream);
+}
+
+void WritingStream::Unlist(const ForkHold &)
 {
     if (descriptor < 0)
         return;
-    WritingStreams &streams = WritingStreams::Get();
-    const std::scoped_lock lock(streams.mutex);
-    (previous ? previous->next : streams.first) = next;
+    (previous ? previous->next : WritingStreams::Get().first) = next;
     if (next)
         next->previous = previous;
     descriptor = -1;
     previous = next = nullptr;
+}
+
+void WritingStream::Unlist()
+{
+    if (descriptor < 0)
+        return;
+    const ForkHold hold;
+    Unlist(hold);
 }
 
 bool WritingStream::IsInherited() const
@@ -292,9 +364,18 @@ bool WritingStream::IsInherited() const
 } // namespace HVDetail
 
 struct HVFileStorage {
+    HVFileStorage() = default;
+    HVFileStorage(const HVFileStorage &) = delete;
+    HVFileStorage &operator=(const HVFileStorage &) = delete;
+    ~HVFileStorage()
+    {
+        if (stream && writing.Close(stream.release()) != 0)
+            HVErrorMessage("~HVFile()", kDataNotWritten);
+    }
+
     std::string name;
     Stream stream;
-    /// Leaves the list before the stream closes.
+    /// Closes the stream while it is listed.
     WritingStream writing;
     bool readOnly = true;
     HVFile::Endian endian = HVFile::NativeEndian;
@@ -317,25 +398,28 @@ namespace {
 
 // A name read from a file may be that of a named pipe without a writer, whose opening would wait
 // for one, or of a device. Only a regular file is kept, and it is read as it would be otherwise.
-// False, with a report, for anything else; a file that cannot be opened is left to the caller.
-bool OpenRegular(HVFileStorage &storage, bool readOnly)
+// False for anything else; a file that cannot be opened is left to the caller. A stream that can
+// write is listed with no fork between its opening and that, and nothing is reported meanwhile.
+bool OpenRegular(HVFileStorage &storage)
 {
-    const int access = readOnly ? O_RDONLY : O_RDWR;
+    std::optional<ForkHold> hold;
+    if (!storage.readOnly)
+        hold.emplace();
+    const int access = storage.readOnly ? O_RDONLY : O_RDWR;
     Descriptor opened(open(storage.name.c_str(), access | O_CLOEXEC | O_NONBLOCK));
     if (opened.Get() < 0)
         return true;
     struct stat status {};
-    if (fstat(opened.Get(), &status) != 0 || !S_ISREG(status.st_mode)) {
-        HVErrorMessage("HVFile(name,type)",
-                       "The file " + Quoted(storage.name) + " is not a regular file.");
+    if (fstat(opened.Get(), &status) != 0 || !S_ISREG(status.st_mode))
         return false;
-    }
     const int flags = fcntl(opened.Get(), F_GETFL);
     if (flags == -1 || fcntl(opened.Get(), F_SETFL, flags & ~O_NONBLOCK) == -1)
         return true;
-    if (std::FILE *stream = fdopen(opened.Get(), readOnly ? "rb" : "r+b")) {
+    if (std::FILE *stream = fdopen(opened.Get(), storage.readOnly ? "rb" : "r+b")) {
         opened.Release();
         storage.stream.reset(stream);
+        if (hold)
+            storage.writing.List(stream, *hold);
     }
     return true;
 }
@@ -355,9 +439,11 @@ HVFile::HVFile(const std::string &name, Endian endian, OpenType type) : HVFile()
     storage->readOnly = type == OpenReadOnly;
     storage->endian = endian;
     if (type == OpenReadOnly || type == OpenExisting) {
-        if (!OpenRegular(*storage, type == OpenReadOnly))
+        if (!OpenRegular(*storage)) {
+            HVErrorMessage(location, "The file " + Quoted(name) + " is not a regular file.");
             return;
-    } else if (const LockedStream created = CreateForWriting(name, "w+be");
+        }
+    } else if (const LockedStream created = CreateForWriting(name, "w+be", storage->writing);
                ReportRefusedLock(location, name, created.lock)) {
         return;
     } else {
@@ -366,8 +452,6 @@ HVFile::HVFile(const std::string &name, Endian endian, OpenType type) : HVFile()
     }
     if (!IsOpen())
         HVErrorMessage(location, "Could not open the file " + Quoted(name));
-    else if (!IsReadOnly())
-        storage->writing.List(GetFILE());
 }
 
 bool HVFile::CanOpen(const std::string &name, OpenType)
@@ -493,6 +577,10 @@ bool HVFile::Flush() const
 
 long long HVFile::Position() const
 {
+    if (IsInherited()) {
+        ReportInherited("HVFile::Position()", Name());
+        return 0;
+    }
     return IsOpen() ? ftello(GetFILE()) : 0;
 }
 
@@ -512,8 +600,13 @@ void HVFile::MoveToEnd() const
     Seek(*this, 0, SEEK_END);
 }
 
+// A child's descriptor is not the file, so nothing measured there is kept.
 long long HVFile::Length() const
 {
+    if (IsInherited()) {
+        ReportInherited("HVFile::Length()", Name());
+        return 0;
+    }
     if (storage->length < 0) {
         const long long position = Position();
         MoveToEnd();

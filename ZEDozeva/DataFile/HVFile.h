@@ -30,16 +30,30 @@ struct LockedStream {
     WriteLock lock = WriteLock::Unsupported;
 };
 
+class WritingStream;
+
+/// Holds back every fork of this process while it lives, so that no child gets a writing
+/// descriptor that is not listed yet, or one whose stream is half closed. Report nothing while
+/// holding it: a report may wait for a thread that is itself held back here.
+class ForkHold {
+public:
+    ForkHold();
+    ForkHold(const ForkHold &) = delete;
+    ForkHold &operator=(const ForkHold &) = delete;
+    ~ForkHold();
+};
+
 /// Puts a new, empty file in the place of any file of that name, and opens it, locked, with the
-/// `fdopen` mode; it closes on exec. Of several runs that create one name at once, one gets the
-/// file and the others are refused. While another writer holds the old file, it is left as it is
-/// and the stream is null. A file that cannot be created is not reported.
-LockedStream CreateForWriting(const std::string &name, const char *mode);
+/// `fdopen` mode; it closes on exec, and is listed in `writing` with no fork between. Of several
+/// runs that create one name at once, one gets the file and the others are refused. While another
+/// writer holds the old file, it is left as it is and the stream is null. A file that cannot be
+/// created is not reported.
+LockedStream CreateForWriting(const std::string &name, const char *mode, WritingStream &writing);
 
 /// Keeps the descriptor of a stream that the library writes in the list that a child made by fork
 /// gives up at once: there the descriptor writes nowhere, so that the child neither writes out
 /// again what its parent had buffered, however it ends, nor moves the offset that it shares with
-/// its parent. Leave the list before the stream closes, since the number may then be reused.
+/// its parent. A listed stream is closed through `Close`, since the number may then be reused.
 class WritingStream {
 public:
     WritingStream() = default;
@@ -47,14 +61,20 @@ public:
     WritingStream &operator=(const WritingStream &) = delete;
     ~WritingStream() { Unlist(); }
 
-    /// Lists the descriptor of `stream`, once.
-    void List(std::FILE *stream);
-    void Unlist();
+    /// Lists the descriptor of `stream`, once. `hold` has to be taken before the descriptor was
+    /// opened.
+    void List(std::FILE *stream, const ForkHold &hold);
+    /// Leaves the list and closes `stream`, with no fork between; gives what `fclose` gives.
+    int Close(std::FILE *stream);
     /// Whether it was listed by a process that this one has been forked from.
     bool IsInherited() const;
 
 private:
     friend struct WritingStreams;
+
+    /// Needs the list held.
+    void Unlist(const ForkHold &hold);
+    void Unlist();
 
     int descriptor = -1;
     /// The forks behind the process that listed it.

@@ -185,12 +185,20 @@ std::string HVFile::ReadLine(int maxLength) const
 
 char HVFile::CharacterAtCurrentPosition() const
 {
+    if (IsInherited()) {
+        ReportInherited("HVFile::CharacterAtCurrentPosition()", Name());
+        return '\0';
+    }
     const int byte = IsOpen() ? std::ungetc(std::fgetc(GetFILE()), GetFILE()) : EOF;
     return byte == EOF ? '\0' : static_cast<char>(byte);
 }
 
 bool HVFile::Find(char wanted) const
 {
+    if (IsInherited()) {
+        ReportInherited("HVFile::Find(char)", Name());
+        return false;
+    }
     char block[1024];
     const long long length = Length();
     const long long start = Position();

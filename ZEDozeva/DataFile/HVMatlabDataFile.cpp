@@ -226,7 +226,8 @@ void HVMatlabDataFile::AppendMatrix(const std::string &name, ElementType type,
     const auto [m, n, o] = shape;
     const bool is3D = o > 1;
     const std::string companion = name + kCompanion;
-    if (!TakesSaves() || !file.CanSaveName(is3D ? companion : name))
+    if (!file.CanSave("File is not open.") || !file.CanSaveName(is3D ? companion : name) ||
+        !TakesSaves())
         return;
 
     // The companion of an earlier value would reshape this one; 0 means two-dimensional. It goes

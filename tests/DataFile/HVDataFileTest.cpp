@@ -206,7 +206,8 @@ TEST_F(DataFile, AForkedChildWritesNothingOfItsParentsAndIsRefused)
         waitpid(child, &status, 0);
         EXPECT_EQ(status, 0);
         const std::string reads = "0\nHVDataFile::Save: " + inherited +
-                                  "\nHVDataFile::SaveIndex: " + inherited + "\nHVDataFile::Read: ";
+                                  "\nHVDataFile::SaveIndex: " + inherited +
+                                  "\ndataFile.ReadIntArray(name): ";
         EXPECT_EQ(text, childUsesIt ? reads + inherited : "");
         EXPECT_FALSE(std::filesystem::exists("d.index"));
 

@@ -117,6 +117,26 @@ TEST_F(File, OneWriterAtATimeWhileCopiesAndReadersGoOn)
               Lines{"HVFile::WriteString(string): The file \"g\" has been replaced."});
 }
 
+// Nothing can be made beside the old file, so it is emptied in its place, under its lock.
+TEST_F(File, CreatingInAFolderThatTakesNoNewFilesEmptiesTheOldOne)
+{
+    std::filesystem::create_directory("fixed");
+    MakeFile("fixed/f", "older");
+    ASSERT_EQ(chmod("fixed", 0555), 0);
+    if (access("fixed", W_OK) == 0) {
+        chmod("fixed", 0755);
+        GTEST_SKIP() << "This user may write the folder all the same.";
+    }
+    {
+        const HVFile file("fixed/f", HVFile::CreateNew);
+        EXPECT_TRUE(file.HoldsWriteLock() && file.WriteString("new") && file.Flush());
+        EXPECT_EQ(ReportsOf([] { EXPECT_FALSE(HVFile("fixed/f", HVFile::CreateNew).IsOpen()); }),
+                  Lines{"HVFile(name,type): Another handle is writing to the file \"fixed/f\"."});
+    }
+    EXPECT_EQ(BytesOfFile("fixed/f"), "new");
+    chmod("fixed", 0755);
+}
+
 // A named pipe without a writer would hold the opening up for good.
 TEST_F(File, OnlyARegularFileIsOpenedAndAPipeIsNotWaitedFor)
 {
@@ -146,13 +166,21 @@ TEST_F(File, AForkedChildWritesNothingOfItsParentsAndIsRefused)
     if (child == 0) {
         const std::string inherited =
             ": The handle on the file \"f\" was opened by the parent process.";
+        bool givesNothing = false;
         const bool refused = ReportsOf([&] {
                                  file.WriteString("zz");
                                  file.SetPosition(0);
+                                 givesNothing = file.CharacterAtCurrentPosition() == '\0' &&
+                                                file.Length() == 0 && file.Position() == 0 &&
+                                                !file.Find('b');
                                  file.ReadLine();
                              }) == Lines{"HVFile::WriteString(string)" + inherited,
+                                         "HVFile::CharacterAtCurrentPosition()" + inherited,
+                                         "HVFile::Length()" + inherited,
+                                         "HVFile::Position()" + inherited,
+                                         "HVFile::Find(char)" + inherited,
                                          "HVFile::ReadLine()" + inherited};
-        std::exit(refused ? 0 : 1);
+        std::exit(refused && givesNothing ? 0 : 1);
     }
     int status = -1;
     waitpid(child, &status, 0);

@@ -121,6 +121,10 @@ TEST_F(MatlabFile, ADamagedFileKeepsItsEntriesAndRefusesSaves)
                   row.second);
         EXPECT_EQ(BytesOfFile("m.mat"), kSeven + row.first);
     }
+    const std::string tooLong(300, 'n');
+    EXPECT_EQ(ReportsOf([&] { Holding(kSeven + "short").Save(1, tooLong); }),
+              Lines{"HVMatlabDataFile::Save: The name \"" + tooLong + "\" is too long."});
+    EXPECT_EQ(BytesOfFile("m.mat"), kSeven + "short");
 }
 
 // A viewer may open the file while a run is saving into it. What it lists must be all there, and a

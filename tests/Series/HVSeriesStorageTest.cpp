@@ -15,6 +15,8 @@
 #include <cstdlib>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace HVDetail;
 
@@ -261,6 +263,27 @@ TEST(SavedSeries, AStepThatTheFileRefusesLeavesTheSeriesAsItWas)
         EXPECT_EQ(saved.Get(6), 50);
     }
     EXPECT_EQ(BytesOfFile(kPath), bytes);
+}
+
+// The child inherits a handle that has taken saves, and that it may not write.
+TEST(SavedSeries, AStepInAForkedChildIsRefusedOnce)
+{
+    const ScratchFolder folder;
+    HVDataFile file(kPath, HVFile::CreateNew);
+    HVSeriesRealNumber series(file, "x");
+    series.Add(10, 1);
+    const pid_t child = fork();
+    if (child == 0) {
+        const Lines refused{"HVDataFile::Save: The handle on the file \"run.hvbin\" was opened by "
+                            "the parent process."};
+        const bool once = ReportsOf([&] { series.Add(20, 2); }) == refused;
+        std::_Exit(once && series.HowManySaved() == 1 ? 0 : 1);
+    }
+    int status = -1;
+    waitpid(child, &status, 0);
+    EXPECT_EQ(status, 0);
+    series.Add(30, 3);
+    EXPECT_EQ(series.TimeValues(), Vector<double>({1, 3}));
 }
 
 TEST(SavedSeries, SurvivesAKilledWriterAndIsContinued)

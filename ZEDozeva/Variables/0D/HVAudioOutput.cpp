@@ -143,20 +143,17 @@ HVAudioOutput::HVAudioOutput(const std::string &fileName, short channels, short 
         HVErrorMessage(location, fault);
         return;
     }
-    const LockedStream opened = CreateForWriting(fileName, "wbe");
-    if (ReportRefusedLock(location, fileName, opened.lock))
-        return;
-    AudioStream created(opened.stream);
-    if (!created)
+    const LockedStream opened = CreateForWriting(fileName, "wbe", writing);
+    if (ReportRefusedLock(location, fileName, opened.lock) || !opened.stream)
         return;
     // Without a buffer, a write fails in the call that asked for it.
-    std::setvbuf(created.get(), nullptr, _IONBF, 0);
-    if (!Put(created.get(), Header(channels, bitsPerSample, rate))) {
+    std::setvbuf(opened.stream, nullptr, _IONBF, 0);
+    if (!Put(opened.stream, Header(channels, bitsPerSample, rate))) {
+        writing.Close(opened.stream);
         HVErrorMessage(location, kWriteFailed);
         return;
     }
-    stream = std::move(created);
-    writing.List(stream.get());
+    stream.reset(opened.stream);
     this->channels = channels;
     this->bitsPerSample = bitsPerSample;
 }
@@ -167,8 +164,7 @@ void HVAudioOutput::Close()
         return;
     // A child's copy writes nowhere, and the header is its parent's to complete.
     if (writing.IsInherited()) {
-        writing.Unlist();
-        stream.reset();
+        writing.Close(stream.release());
         return;
     }
     const auto set = [&](int position, std::int64_t number) {
@@ -179,8 +175,7 @@ void HVAudioOutput::Close()
                             set(kFormSizeAt, ChunkSize(kFormSizeAt, length)) &&
                             set(kFramesAt, FramesIn(*this, length)) &&
                             set(kSoundSizeAt, ChunkSize(kSoundSizeAt, length));
-    writing.Unlist();
-    if (std::fclose(stream.release()) != 0 || !isComplete)
+    if (writing.Close(stream.release()) != 0 || !isComplete)
         HVErrorMessage("HVAudioOutput::Close", kWriteFailed);
 }
 

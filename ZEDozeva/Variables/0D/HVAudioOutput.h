@@ -37,7 +37,7 @@ public:
 
 private:
     HVDetail::AudioStream stream;
-    /// Leaves the list before the stream closes.
+    /// Closes the stream while it is listed.
     HVDetail::WritingStream writing;
     short channels = 0;
     short bitsPerSample = 0;
