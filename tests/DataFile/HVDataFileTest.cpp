@@ -197,11 +197,7 @@ TEST_F(DataFile, AForkedChildWritesNothingOfItsParentsAndIsRefused)
             std::exit(0);
         }
         close(told[1]);
-        std::string text;
-        char block[256];
-        for (ssize_t got = 0; (got = read(told[0], block, sizeof block)) > 0;)
-            text.append(block, got);
-        close(told[0]);
+        const std::string text = ReadUntilClosed(told[0]);
         int status = -1;
         waitpid(child, &status, 0);
         EXPECT_EQ(status, 0);
@@ -419,12 +415,8 @@ TEST_F(DataFile, TwoProcessesSavingAtOnceLoseNoSaveThatReportedNothing)
         close(start[1]);
 
         std::map<char, std::string> outcomes;
-        for (const auto &[writer, pipe] : results) {
-            char block[kSaves];
-            for (ssize_t got = 0; (got = read(pipe, block, sizeof block)) > 0;)
-                outcomes[writer].append(block, got);
-            close(pipe);
-        }
+        for (const auto &[writer, pipe] : results)
+            outcomes[writer] = ReadUntilClosed(pipe);
         for (int status = 0; wait(&status) > 0;)
             EXPECT_EQ(status, 0);
 

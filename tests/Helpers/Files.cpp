@@ -87,3 +87,13 @@ std::string Hex(const std::string &pairs)
         bytes += static_cast<char>(byte);
     return bytes;
 }
+
+std::string ReadUntilClosed(int descriptor)
+{
+    std::string text;
+    char block[4096];
+    for (ssize_t count = 0; (count = read(descriptor, block, sizeof block)) > 0;)
+        text.append(block, count);
+    close(descriptor);
+    return text;
+}

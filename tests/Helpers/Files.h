@@ -44,3 +44,7 @@ void MakeFile(const std::string &path, const std::string &bytes);
 
 /// The bytes that hexadecimal pairs spell, as in "26 00 ff".
 std::string Hex(const std::string &pairs);
+
+/// Everything that can be read from the descriptor until its other end is closed, which it then
+/// closes.
+std::string ReadUntilClosed(int descriptor);

@@ -2,6 +2,8 @@
 
 #include <ZEDozeva/Support/HVError.h>
 
+#include "Helpers/Files.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -129,10 +131,7 @@ ShortRun RunShortOfMemory(const std::function<ShortRunStep()> &prepare, std::siz
     }
     close(channel[1]);
     ShortRun run;
-    char block[4096];
-    for (ssize_t count = 0; (count = read(channel[0], block, sizeof block)) > 0;)
-        run.reply.append(block, count);
-    close(channel[0]);
+    run.reply = ReadUntilClosed(channel[0]);
 
     int status = 0;
     if (child < 0 || waitpid(child, &status, 0) != child)
@@ -183,11 +182,7 @@ std::string WhatFailsShortOfMemory(const std::function<ShortStep()> &prepare, st
         _exit(written ? 0 : 1);
     }
     close(channel[1]);
-    std::string fault;
-    char block[256];
-    for (ssize_t count = 0; (count = read(channel[0], block, sizeof block)) > 0;)
-        fault.append(block, count);
-    close(channel[0]);
+    std::string fault = ReadUntilClosed(channel[0]);
 
     int status = 0;
     if (child < 0 || waitpid(child, &status, 0) != child)

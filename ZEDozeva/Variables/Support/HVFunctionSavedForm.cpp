@@ -178,12 +178,6 @@ namespace {
 constexpr std::int64_t kMostRepeatedBytes = std::int64_t{1} << 30;
 /// What an entry costs beside its content: a header in a file, a row of a table in memory.
 constexpr std::int64_t kEntryBytes = 256;
-constexpr std::int64_t kCountlessBytes = std::int64_t{1} << 60;
-
-std::int64_t Plus(std::int64_t a, std::int64_t b)
-{
-    return std::min(a + b, kCountlessBytes);
-}
 
 /// The size of the saved form of one record alone, without its sub-functions.
 std::int64_t OwnBytes(const HVFunctionStorage &tree)
@@ -207,10 +201,10 @@ public:
         if (!isFirst)
             return found->second;
         const std::int64_t own = OwnBytes(tree);
-        distinct = Plus(distinct, own);
+        distinct = CountedSum(distinct, own);
         std::int64_t bytes = own;
         for (int i = 0; i < tree.HowManySubFunctions(); ++i)
-            bytes = Plus(bytes, Of(*tree.SubFunction(i).Content()));
+            bytes = CountedSum(bytes, Of(*tree.SubFunction(i).Content()));
         return found->second = bytes;
     }
 

@@ -16,14 +16,6 @@ constexpr std::int64_t kMostCalledSteps = std::int64_t{1} << 28;
 constexpr std::int64_t kMostRepeatedPrintSteps = std::int64_t{1} << 24;
 constexpr std::size_t kCharactersPerStep = 16;
 
-/// Counts stop here, far above either limit, so that no sum of them overflows.
-constexpr std::int64_t kCountless = std::int64_t{1} << 60;
-
-std::int64_t Plus(std::int64_t a, std::int64_t b)
-{
-    return std::min(a + b, kCountless);
-}
-
 /// The names of the unknowns, with the commas between them.
 std::int64_t CharactersOfNames(const HVFunctionStorage &storage)
 {
@@ -94,9 +86,9 @@ void FunctionSurvey::Survey(const HVFunctionLeaf &top)
         subFunctions.push_back(&survey);
         loop = survey.loop;
         if (isFirst)
-            size = Plus(size, survey.size);
-        printSteps =
-            Plus(printSteps, Plus(survey.printSteps, HeadingSteps(survey.charactersOfNames, i)));
+            size = CountedSum(size, survey.size);
+        printSteps = CountedSum(
+            printSteps, CountedSum(survey.printSteps, HeadingSteps(survey.charactersOfNames, i)));
     }
     Explore(top);
 }
@@ -112,7 +104,7 @@ void FunctionSurvey::FindWhatIsCalled()
         agenda.pop_back();
         if (!reached.insert(next).second)
             continue;
-        calledSize = Plus(calledSize, next->ownSize);
+        calledSize = CountedSum(calledSize, next->ownSize);
         agenda.insert(agenda.end(), next->called.begin(), next->called.end());
     }
 }
@@ -165,12 +157,12 @@ void FunctionSurvey::Explore(const HVFunctionLeaf &top)
             const std::int64_t printed = finding->printSteps;
             path.pop_back();
             std::int64_t &total = path.empty() ? printSteps : path.back().finding->printSteps;
-            total = Plus(total, printed);
+            total = CountedSum(total, printed);
             continue;
         }
         ++nextChild;
         if (!HasEntry(findings, *child)) {
-            finding->printSteps = Plus(finding->printSteps, 1);
+            finding->printSteps = CountedSum(finding->printSteps, 1);
             continue;
         }
         Finding &next = findings[*child];
@@ -179,8 +171,8 @@ void FunctionSurvey::Explore(const HVFunctionLeaf &top)
             loop = "Invalid format - a leaf leads back to itself.";
         } else if (next.isSurveyed) {
             // The value is kept from its first use, and taken again from there.
-            evaluationSteps = Plus(evaluationSteps, 1 + next.sequenceLength.value_or(0));
-            finding->printSteps = Plus(finding->printSteps, next.printSteps);
+            evaluationSteps = CountedSum(evaluationSteps, 1 + next.sequenceLength.value_or(0));
+            finding->printSteps = CountedSum(finding->printSteps, next.printSteps);
         } else {
             next.isOpen = true;
             path.push_back({storage.leaves.Pointer() + *child, &next});
@@ -195,21 +187,21 @@ void FunctionSurvey::Finish(const HVFunctionLeaf &leaf, Finding &finding)
     finding.sequenceLength = SequenceLength(leaf);
 
     const std::int64_t own = 1 + finding.sequenceLength.value_or(0);
-    size = Plus(size, own);
-    ownSize = Plus(ownSize, own);
-    evaluationSteps = Plus(evaluationSteps, own);
+    size = CountedSum(size, own);
+    ownSize = CountedSum(ownSize, own);
+    evaluationSteps = CountedSum(evaluationSteps, own);
     if (leaf.type == LeafType::Function) // it walks the sequence of its operand
-        evaluationSteps = Plus(evaluationSteps, SequenceLength(leaf.left).value_or(0));
+        evaluationSteps = CountedSum(evaluationSteps, SequenceLength(leaf.left).value_or(0));
     if (leaf.type == LeafType::SubFunction && HasEntry(subFunctions, leaf.subFunctionIndex)) {
         const FunctionSurvey *callee = subFunctions[leaf.subFunctionIndex];
-        evaluationSteps = Plus(evaluationSteps, callee->evaluationSteps);
+        evaluationSteps = CountedSum(evaluationSteps, callee->evaluationSteps);
         called.push_back(callee);
     }
 
     std::int64_t printed = own;
     if (leaf.type == LeafType::Unknown && HasEntry(storage.constantNames, leaf.constantIndex))
         printed += storage.constantNames.Pointer()[leaf.constantIndex].size() / kCharactersPerStep;
-    finding.printSteps = Plus(finding.printSteps, printed);
+    finding.printSteps = CountedSum(finding.printSteps, printed);
 }
 
 HVFunctionLeaf FunctionSurvey::Leaf(int position) const

@@ -10,6 +10,14 @@
 
 namespace HVDetail {
 
+/// Counts of work and of bytes stop here, far above any limit, so that no sum of them overflows.
+inline constexpr std::int64_t kCountless = std::int64_t{1} << 60;
+
+inline std::int64_t CountedSum(std::int64_t a, std::int64_t b)
+{
+    return a + b < kCountless ? a + b : kCountless;
+}
+
 /// What has to be known before a tree is walked: whether evaluating it, and whether printing it,
 /// ends in reasonable time, which leaves give sequences and which are shared. Finding out takes
 /// time in proportion to the size of the record, however its leaves are linked. The record has to
