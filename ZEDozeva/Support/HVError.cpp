@@ -78,10 +78,12 @@ struct ErrorLog {
         KeepRoom();
     }
 
-    /// Inside the lock. Makes the room and the spare line again, if memory allows.
+    /// Inside the lock. Makes the room and the spare line again, if memory allows. The list itself
+    /// may move only on the thread that reads it.
     void KeepRoom()
     {
-        KeepRoomIn(lines);
+        if (IsReader())
+            KeepRoomIn(lines);
         KeepRoomIn(pending);
         HVDetail::TryAllocating([&] {
             if (spare.empty())
@@ -89,13 +91,13 @@ struct ErrorLog {
         });
     }
 
-    /// Room for as many lines again as the list holds, and at least `kLinesAhead`, or failing
-    /// that, for one more.
+    /// Room for at least half of `kLinesAhead` more lines, made by growing the list as a vector
+    /// grows, so that each line is moved a few times at most; or failing that, for one more.
     static void KeepRoomIn(std::vector<std::string> &list)
     {
-        const std::size_t wanted = std::max(2 * list.size(), kLinesAhead);
-        if (list.capacity() >= wanted)
+        if (list.capacity() - list.size() >= kLinesAhead / 2)
             return;
+        const std::size_t wanted = std::max(2 * list.size(), list.size() + kLinesAhead);
         if (!HVDetail::TryAllocating([&] { list.reserve(wanted); }) &&
             list.size() == list.capacity())
             HVDetail::TryAllocating([&] { list.reserve(list.size() + 1); });
