@@ -1,3 +1,4 @@
+#include <ZEDozeva/Arrays/HVArrayStorage.h>
 #include <ZEDozeva/DataFile/HVContainerTransfer.h>
 #include <ZEDozeva/DataFile/HVEndianSwap.h>
 #include <ZEDozeva/Support/HVAllocation.h>
@@ -34,23 +35,30 @@ std::string HeaderOf(const std::string &name, const HVDataContainerEntry &entry)
 /// The codes that the container gives a meaning, from 0 for none.
 constexpr int kLargestTypeCode = 9;
 
+constexpr std::size_t kNumberBytes = sizeof(std::int32_t);
+
 /// Gives back the bytes that were read ahead, before it reads on from the source.
 class Lookahead {
 public:
     explicit Lookahead(const ByteSource &source) : source(source) {}
 
-    /// Reads the next `count` bytes ahead, or gives nothing if the source or the memory ends first.
-    /// After that nothing more is read, ahead or on.
-    std::optional<std::string_view> Ahead(std::size_t count)
+    /// The first `size` bytes, reading ahead as far as they reach, or nothing if the source or the
+    /// memory ends first. After that nothing more is read, ahead or on. The bytes grow in steps as
+    /// they arrive, so a peer gains nothing by announcing a huge name.
+    std::optional<std::string_view> Upto(std::size_t size)
     {
-        std::optional<std::string> more;
-        if (!broken)
-            more = ReadWireBytes(source, count);
-        if (!more || !TryAllocating([&] { ahead += *more; })) {
-            broken = true;
-            return std::nullopt;
+        constexpr std::size_t kStepBytes = 1 << 16;
+        while (!broken && ahead.size() < size) {
+            const std::size_t held = ahead.size();
+            const std::size_t step = std::min(size - held, kStepBytes);
+            broken = !TryAllocating([&] { ahead.resize(held + step); }) ||
+                     !source(std::as_writable_bytes(std::span(ahead).subspan(held)));
+            if (broken)
+                ahead.resize(held);
         }
-        return std::string_view(ahead).substr(ahead.size() - count);
+        if (ahead.size() < size)
+            return std::nullopt;
+        return std::string_view(ahead).substr(0, size);
     }
 
     ByteSource Source()
@@ -70,41 +78,109 @@ private:
     bool broken = false;
 };
 
+/// False if the entry reader would refuse an array of these sizes and this type.
+bool ArrayFits(int type, std::int32_t m, std::int32_t n, std::int32_t o)
+{
+    const std::int32_t least = std::min({m, n, o});
+    if (least <= 0)
+        return least == 0;
+    const std::optional<ElementType> element = kArrayEntryCodes.Find(type);
+    const std::optional<int> count = ElementCount(m, n, o);
+    return element && count && std::int64_t{*count} * kElementBytes[*element] <= PTRDIFF_MAX;
+}
+
+/// What the start of an entry says of one byte order.
+struct Reading {
+    bool ruledOut = false;
+    /// Its type lies beyond what may be read, or is one that the container gives no meaning.
+    bool doubtful = true;
+    /// It has no elements, so the next entry starts where its sizes end.
+    bool bare = false;
+};
+
 /// True if the sender's byte order is not this machine's, for a transfer whose count, `sent`, is
 /// positive in both orders. Each byte it looks at belongs to the transfer in both, and is read
 /// again from the lookahead's source.
 ///
-/// In the sender's order the first name is at least 1 byte long and followed by a type, which is
-/// not negative. So where both orders give such a length, the 4 bytes after the shorter name tell
-/// which order gave it: a negative type rules it out, and a type the container knows chooses it.
-/// (In the other order they belong to the name, which is longer by a multiple of 255 bytes.) Where
-/// that leaves doubt, the order that makes the count and the first name smaller is the sender's.
+/// In the sender's order a name is at least 1 byte long and followed by a type, which is not
+/// negative, and then by a text length or by sizes that the reader takes. So where both orders
+/// give such a name length, the fields after the shorter name tell which order gave it: one that
+/// the reader would refuse rules it out, and a type that the container knows chooses it. (In the
+/// other order they belong to the name, which is longer by a multiple of 255 bytes, more than
+/// these fields take.) An entry that reads the same in both orders leaves the question to the next
+/// one, while both counts reach it. Where doubt is left, the order that makes the count and the
+/// name smaller is the sender's, and a full tie goes to this machine's order.
 bool SenderHasOtherOrder(std::span<const std::byte> sent, Lookahead &lookahead)
 {
-    const auto number = [](const void *bytes, bool swap) {
-        return LoadNumber<std::int32_t>(bytes, swap);
+    const auto number = [](std::string_view bytes, std::size_t at, bool swap) {
+        return LoadNumber<std::int32_t>(bytes.data() + at, swap);
     };
-    const std::optional<std::string_view> length = lookahead.Ahead(sizeof(std::int32_t));
-    if (!length)
-        return false;
-    const std::int32_t ours = number(length->data(), false);
-    const std::int32_t theirs = number(length->data(), true);
-    if (ours < 1 || theirs < 1)
-        return ours < 1 && theirs >= 1;
+    const std::int32_t counts[] = {LoadNumber<std::int32_t>(sent.data(), false),
+                                   LoadNumber<std::int32_t>(sent.data(), true)};
+    std::size_t at = 0;
+    for (std::int32_t entry = 1;; ++entry) {
+        const std::optional<std::string_view> start = lookahead.Upto(at + kNumberBytes);
+        if (!start)
+            return false;
+        const std::int32_t lengths[] = {number(*start, at, false), number(*start, at, true)};
+        if (lengths[0] < 1 || lengths[1] < 1)
+            return lengths[0] < 1 && lengths[1] >= 1;
 
-    const std::int32_t shorter = std::min(ours, theirs);
-    lookahead.Ahead(static_cast<std::size_t>(shorter));
-    const std::optional<std::string_view> after = lookahead.Ahead(sizeof(std::int32_t));
-    const auto doubt = [&](bool swap) {
-        const std::int32_t nameLength = swap ? theirs : ours;
-        const bool typeFollows = after && nameLength == shorter;
-        const std::int32_t type = typeFollows ? number(after->data(), swap) : -1;
-        const auto count = static_cast<std::uint32_t>(number(sent.data(), swap));
-        return std::tuple(typeFollows && type < 0, !typeFollows || type > kLargestTypeCode,
-                          std::uint64_t{count} * static_cast<std::uint32_t>(nameLength),
-                          nameLength);
-    };
-    return doubt(true) < doubt(false);
+        // Only an order that gives the shorter name finds its type here.
+        const std::int32_t shorter = std::min(lengths[0], lengths[1]);
+        const std::size_t typeAt = at + kNumberBytes + shorter;
+        const std::size_t sizesAt = typeAt + kNumberBytes;
+        const std::optional<std::string_view> type = lookahead.Upto(sizesAt);
+        const bool typed[] = {type && lengths[0] == shorter, type && lengths[1] == shorter};
+        const std::int32_t codes[] = {typed[0] ? number(*type, typeAt, false) : 0,
+                                      typed[1] ? number(*type, typeAt, true) : 0};
+
+        // Of the fields after the type, only those that every such order has.
+        bool sized = false;
+        std::size_t fields = 3;
+        for (const bool swap : {false, true}) {
+            sized = sized || (typed[swap] && codes[swap] >= 0);
+            if (typed[swap] && codes[swap] == kStringEntryCode)
+                fields = 1;
+        }
+        const std::string_view sizes =
+            sized ? lookahead.Upto(sizesAt + fields * kNumberBytes).value_or("") : "";
+
+        const auto read = [&](bool swap) {
+            Reading reading;
+            if (!typed[swap])
+                return reading;
+            reading.ruledOut = codes[swap] < 0;
+            reading.doubtful = codes[swap] > kLargestTypeCode;
+            if (reading.ruledOut || sizes.empty())
+                return reading;
+            const auto size = [&](std::size_t i) {
+                return number(sizes, sizesAt + i * kNumberBytes, swap);
+            };
+            if (codes[swap] == kStringEntryCode || fields < 3) {
+                reading.ruledOut = size(0) < 0;
+                return reading;
+            }
+            reading.ruledOut = !ArrayFits(codes[swap], size(0), size(1), size(2));
+            reading.bare = std::min({size(0), size(1), size(2)}) == 0;
+            return reading;
+        };
+        const Reading readings[] = {read(false), read(true)};
+
+        const bool same = lengths[0] == lengths[1] && codes[0] == codes[1] && readings[0].bare &&
+                          readings[1].bare && !readings[0].ruledOut && !readings[1].ruledOut;
+        if (same && entry < std::min(counts[0], counts[1])) {
+            at = sizesAt + fields * kNumberBytes;
+            continue;
+        }
+        const auto doubt = [&](bool swap) {
+            const auto count = static_cast<std::uint32_t>(counts[swap]);
+            return std::tuple(readings[swap].ruledOut, readings[swap].doubtful,
+                              std::uint64_t{count} * static_cast<std::uint32_t>(lengths[swap]),
+                              lengths[swap]);
+        };
+        return doubt(true) < doubt(false);
+    }
 }
 
 /// Reads what follows the count. The first step that fails reports why, and is the last one taken.

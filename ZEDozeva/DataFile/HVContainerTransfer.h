@@ -22,10 +22,11 @@ namespace HVDetail {
 std::optional<std::string> WriteTransfer(const ByteSink &sink, const ContainerContent &content);
 
 /// Adds the entries of one transfer in either byte order, and takes no byte that follows it. The
-/// order shows in the count and the first entry. A count that is negative in one order only is
-/// read in the other; one that is negative in both is reported and gives an empty transfer, which
-/// ends there. A transfer that is malformed or cut short gives false and keeps the entries that
-/// were complete. It is reported, unless the source ended before the count.
+/// order shows in the count and the first entry that does not read the same in both. A count that
+/// is negative in one order only is read in the other; one that is negative in both is reported and
+/// gives an empty transfer, which ends there. A transfer that is malformed or cut short gives false
+/// and keeps the entries that were complete. It is reported, unless the source ended before the
+/// count.
 bool ReadTransfer(const ByteSource &source, ContainerContent &content);
 
 } // namespace HVDetail

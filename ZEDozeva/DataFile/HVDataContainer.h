@@ -67,11 +67,11 @@ public:
     /// answer with the password. Nothing is encrypted.
     bool RegisterSocket(unsigned short port, const std::string &greeting,
                         const std::string &password);
-    /// Waits without a time limit. A TCP client that has not sent its whole password 3 seconds
-    /// after it was accepted, or that sends a wrong one, is reported and dropped, and the wait goes
-    /// on. So that passwords cannot be guessed quickly, the client after a wrong password is only
-    /// accepted a quarter of a second later, and that delay doubles with each wrong password in a
-    /// row, up to 4 seconds.
+    /// Waits for a client without a time limit. A TCP client that has not sent its whole password 3
+    /// seconds after it was accepted, or that sends a wrong one, is reported and dropped, and the
+    /// wait goes on. So that passwords cannot be guessed quickly, the client after a wrong password
+    /// is only accepted a quarter of a second later, and that delay doubles with each wrong
+    /// password in a row, up to 4 seconds.
     bool WaitForClient();
     bool ConnectToServerSocket(const std::string &path);
     /// \}

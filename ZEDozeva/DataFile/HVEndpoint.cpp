@@ -164,6 +164,7 @@ bool Endpoint::WaitForClient()
             HVErrorMessage(kWaiting, "Failed at writing to socket");
         return true;
     }
+    waitingForClient = false;
     return false;
 }
 

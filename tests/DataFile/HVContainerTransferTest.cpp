@@ -130,17 +130,30 @@ TEST_P(ContainerTransferFrom, TellsTheByteOrderOfDoubtfulCounts)
         {256, 1},   {384, 1},   {65536, 1}, {65792, 1}, {70000, 1},
         {256, 256}, {512, 256}, {128, 128}, {200, 384}, {1, 65536}};
     const Wire wire = GetParam();
-    for (const auto &[count, length] : countsAndFirstNameLengths) {
-        const std::string first(length, 'a');
-        std::string bytes = wire.Start(count) + wire.Number(first, 1.5);
+    const auto readsWhole = [&](int count, const std::string &first, const std::string &entry,
+                                const Entry &value) {
+        std::string bytes = wire.Start(count) + entry;
         const std::string other = wire.String("b", "");
         for (int i = 1; i < count; ++i)
             bytes += other;
         ContainerContent read;
-        EXPECT_TRUE(Decode(bytes, read)) << count << ", " << length;
+        EXPECT_TRUE(Decode(bytes, read)) << count << ", " << first.size();
         EXPECT_EQ(read.size(), count > 1 ? 2U : 1U);
-        EXPECT_TRUE(read[first] == Entry(Vector<double>({1.5})));
+        EXPECT_TRUE(read[first] == value);
+    };
+    for (const auto &[count, length] : countsAndFirstNameLengths) {
+        const std::string first(length, 'a');
+        readsWhole(count, first, wire.Number(first, 1.5), Entry(Vector<double>({1.5})));
     }
+
+    // A first name that holds a known type where the other order ends it, but no sizes that the
+    // reader would take after it;
+    std::string typeInside(65536, 'a');
+    typeInside.replace(256, 4, Wire{!wire.swapped}.Int(2));
+    readsWhole(1, typeInside, wire.Number(typeInside, 1.5), Entry(Vector<double>({1.5})));
+    // and a first entry that reads the same in both orders, which leaves it to the next one.
+    const std::string same(65792, 'a');
+    readsWhole(65536, same, wire.ArrayHeader(same, 0, 0, 0, 0), Entry());
 
     // Of a count too large to send here, the first entry shows that it was read in order.
     const std::string first(256, 'a');

@@ -248,9 +248,10 @@ TEST_F(ContainerSocket, AfterTheLoginAHostMayTakeItsTime)
 
 TEST_F(ContainerSocket, EachWrongPasswordInARowHoldsTheNextApplicantLonger)
 {
-    const PacedLogins pace({.firstDelay = milliseconds(50), .longestDelay = milliseconds(200)});
+    constexpr milliseconds kLongest(20000);
+    const PacedLogins pace({.firstDelay = milliseconds(50), .longestDelay = kLongest});
     const milliseconds holds[] = {milliseconds(50), milliseconds(100), milliseconds(200),
-                                  milliseconds(200)};
+                                  milliseconds(400)};
     const ReservedPort port;
     ASSERT_TRUE(server.RegisterSocket(port.Number(), "", "secret"));
     std::future<bool> wait = Start(&HVDataContainer::WaitForClient);
@@ -267,6 +268,9 @@ TEST_F(ContainerSocket, EachWrongPasswordInARowHoldsTheNextApplicantLonger)
                       if (lastGuess) {
                           EXPECT_GE(Clock::now() - *lastGuess, holds[guess - 1]) << guess;
                       }
+                      if (guess == 1) {
+                          EXPECT_LT(Clock::now() - *lastGuess, kLongest / 2);
+                      }
                       lastGuess = sent;
                       if (right)
                           applicant.Expect(kWire.Int(1));
@@ -276,6 +280,45 @@ TEST_F(ContainerSocket, EachWrongPasswordInARowHoldsTheNextApplicantLonger)
               }),
               Lines(std::size(holds), kInvalidPassword));
     EXPECT_TRUE(wait.get());
+
+    // The right password ended the run: had it gone on, this hold would be the longest.
+    server.ClientFailed();
+    const PacedLogins slower({.firstDelay = milliseconds(1500), .longestDelay = kLongest});
+    wait = Start(&HVDataContainer::WaitForClient);
+    EXPECT_EQ(ReportsOf([&] {
+                  const ScriptedPeer applicant(port.Number());
+                  applicant.Send(kWire.Text("guess"));
+                  applicant.Expect(kWire.Text(""));
+                  applicant.ExpectEnd();
+              }),
+              Lines{kInvalidPassword});
+    const Clock::time_point guessed = Clock::now();
+    const ScriptedPeer host(port.Number());
+    host.Send(kWire.Text("secret"));
+    host.Expect(kWire.Text(""));
+    EXPECT_LT(Clock::now() - guessed, kLongest / 2);
+    host.Expect(kWire.Int(1));
+    EXPECT_TRUE(wait.get());
+}
+
+TEST_F(ContainerSocket, ForceQuitEndsTheHoldAfterAWrongPassword)
+{
+    const PacedLogins pace(
+        {.firstDelay = milliseconds(60000), .longestDelay = milliseconds(60000)});
+    const ReservedPort port;
+    ASSERT_TRUE(server.RegisterSocket(port.Number(), "", "secret"));
+    std::future<bool> wait = Start(&HVDataContainer::WaitForClient);
+    EXPECT_EQ(ReportsOf([&] {
+                  const ScriptedPeer applicant(port.Number());
+                  applicant.Send(kWire.Text("guess"));
+                  applicant.Expect(kWire.Text(""));
+                  applicant.ExpectEnd();
+              }),
+              Lines{kInvalidPassword});
+    WaitUntil([&] { return server.WaitingForClient(); });
+    server.ForceQuit();
+    EXPECT_FALSE(wait.get());
+    EXPECT_FALSE(server.WaitingForClient());
 }
 
 TEST_F(ContainerSocket, APortCanBeTakenAgainAtOnce)
