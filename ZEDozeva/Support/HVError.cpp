@@ -91,13 +91,14 @@ struct ErrorLog {
         });
     }
 
-    /// Room for at least half of `kLinesAhead` more lines, made by growing the list as a vector
-    /// grows, so that each line is moved a few times at most; or failing that, for one more.
+    /// Room for half as many lines again as the list holds, and at least half of `kLinesAhead`,
+    /// made by growing the list as a vector grows, so that each line is moved a few times at most;
+    /// or failing that, for one more.
     static void KeepRoomIn(std::vector<std::string> &list)
     {
-        if (list.capacity() - list.size() >= kLinesAhead / 2)
+        if (list.capacity() - list.size() >= std::max(list.size(), kLinesAhead) / 2)
             return;
-        const std::size_t wanted = std::max(2 * list.size(), list.size() + kLinesAhead);
+        const std::size_t wanted = 2 * list.size() + kLinesAhead;
         if (!HVDetail::TryAllocating([&] { list.reserve(wanted); }) &&
             list.size() == list.capacity())
             HVDetail::TryAllocating([&] { list.reserve(list.size() + 1); });
