@@ -57,7 +57,8 @@ const HVMutablePointer<HVSeriesStorage> &ShortOfMemoryContent()
 } // namespace
 
 HVSeries::HVSeries(const std::string &type)
-    : content(Guarded("HVSeries", [&] { return NewContent(type); }, ShortOfMemoryContent()))
+    : content(Guarded(
+          "HVSeries", [&] { return NewContent(type); }, ShortOfMemoryContent()))
 {}
 
 HVSeries::HVSeries(HVDataStorage &storage, const std::string &name, const std::string &type,

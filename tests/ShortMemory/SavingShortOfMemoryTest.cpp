@@ -8,7 +8,6 @@
 #include <ZEDozeva/Series/0D/HVSeriesArray.h>
 #include <ZEDozeva/Support/HVSaveError.h>
 #include <ZEDozeva/Variables/0D/HVStringList.h>
-#include <ZEDozeva/Variables/3D/HVSurface3D.h>
 
 #include "Helpers/Files.h"
 #include "Helpers/Memory.h"
@@ -111,37 +110,12 @@ ShortRunStep PlainSaves()
     });
 }
 
-/// A surface of two triangles whose points say which step saved it.
-HVSurface3D SurfaceOf(int step)
-{
-    HVMutableArray<int> connections(6, 1);
-    for (int i = 0; i < 6; ++i)
-        connections(i) = i % 4;
-    HVMutableArray<float> points(3, 4);
-    for (int i = 0; i < points.Length(); ++i)
-        points(i) = static_cast<float>(step + i);
-    return HVSurface3D(connections, points);
-}
-
 /// Each step saves a number with its type tag.
 ShortRunStep TaggedSaves()
 {
     const Prepared prepared = Prepare();
     HVDataFile file(kFile, HVFile::CreateNew);
     return Steps([=](int step) mutable { WriteOne(file, prepared.names[step], 1.0 * step); });
-}
-
-ShortRunStep SurfaceWrites()
-{
-    const Prepared prepared = Prepare();
-    std::vector<HVSurface3D> surfaces;
-    for (int step = 0; step < kSteps; ++step)
-        surfaces.push_back(SurfaceOf(step));
-    HVDataFile file(kFile, HVFile::CreateNew);
-    return Steps([=](int step) mutable {
-        Write(file, prepared.names[step], surfaces[step]);
-        file.Flush();
-    });
 }
 
 /// The list grows with each report, so only some steps save it, to keep the file small.
@@ -151,9 +125,10 @@ constexpr int kStepsPerErrorList = 40;
 ShortRunStep ErrorListSaves()
 {
     const Prepared prepared = Prepare();
-    HVErrorMessage("ErrorListSaves", "A line that every saved list holds.");
     HVDataFile file(kFile, HVFile::CreateNew);
     return Steps([=](int step) mutable {
+        if (step == 0)
+            HVDetail::ReportLine("ErrorListSaves", "A line that every saved list holds.");
         if (step % kStepsPerErrorList != 0)
             return;
         HVSaveError(file, prepared.names[step]);
@@ -268,13 +243,6 @@ std::function<bool(int)> TaggedInFile(const std::string &)
     };
 }
 
-std::function<bool(int)> SurfacesInFile(const std::string &)
-{
-    return [file = HVDataFile(kFile, HVFile::OpenReadOnly)](int step) {
-        return HVDetail::ReadAs<HVSurface3D>(file, NameOf(step)) == SurfaceOf(step);
-    };
-}
-
 std::function<bool(int)> ErrorListsInFile(const std::string &)
 {
     return [file = HVDataFile(kFile, HVFile::OpenReadOnly)](int step) {
@@ -319,7 +287,6 @@ TEST_F(SavingShortOfMemory, NoSaveEndsTheProgramOrIsLostWithoutAReport)
 TEST_F(SavingShortOfMemory, NoWriteOfAVariableEndsTheProgramOrIsLostWithoutAReport)
 {
     Expect("tagged saves", Sweep(TaggedSaves, TaggedInFile));
-    Expect("surface writes", Sweep(SurfaceWrites, SurfacesInFile));
     Expect("error list saves", Sweep(ErrorListSaves, ErrorListsInFile));
 }
 

@@ -84,7 +84,8 @@ void Read(const HVDataStorage &storage, const std::string &name, HVRegion1D &reg
 void Write(HVDataStorage &storage, const std::string &name, const HVRegion1D &region)
 {
     WriteGuarded([&] {
-        Write(storage, name, region.isSet ? Column({region.minimum, region.maximum}) : HVDoubleArray());
+        Write(storage, name,
+              region.isSet ? Column({region.minimum, region.maximum}) : HVDoubleArray());
     });
 }
 

@@ -21,7 +21,8 @@ void Read(const HVDataStorage &storage, const std::string &name, HVPoint3DValue 
 void Write(HVDataStorage &storage, const std::string &name, const HVPoint3DValue &sample)
 {
     WriteGuarded([&] {
-        Write(storage, name, Column({sample.point.x, sample.point.y, sample.point.z, sample.value}));
+        Write(storage, name,
+              Column({sample.point.x, sample.point.y, sample.point.z, sample.value}));
     });
 }
 

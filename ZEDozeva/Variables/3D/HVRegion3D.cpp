@@ -88,8 +88,9 @@ void Write(HVDataStorage &storage, const std::string &name, const HVRegion3D &re
     WriteGuarded([&] {
         if (!region.isSet)
             return Write(storage, name, HVDoubleArray());
-        Write(storage, name,
-              Column({region.xmin, region.xmax, region.ymin, region.ymax, region.zmin, region.zmax}));
+        Write(
+            storage, name,
+            Column({region.xmin, region.xmax, region.ymin, region.ymax, region.zmin, region.zmax}));
     });
 }
 

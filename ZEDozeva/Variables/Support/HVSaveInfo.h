@@ -50,7 +50,8 @@ void Write(HVDataStorage &storage, const std::string &name, const std::type_iden
     const std::uint64_t reportsBefore = HVDetail::ReportsOfThisThread();
     HVDetail::WriteGuarded([&] {
         const SavedForm form = SavedForm::Of(value);
-        const bool canRefer = !info.name.empty() && info.name != name && storage.Contains(info.name);
+        const bool canRefer =
+            !info.name.empty() && info.name != name && storage.Contains(info.name);
         if (canRefer && value == info.object && HVDetail::IsRemembered(form, info))
             return Write(storage, name, info.name);
         form.SaveInto(storage, name);
