@@ -8,6 +8,7 @@
 #include <ZEDozeva/Series/0D/HVSeriesArray.h>
 #include <ZEDozeva/Support/HVSaveError.h>
 #include <ZEDozeva/Variables/0D/HVStringList.h>
+#include <ZEDozeva/Variables/3D/HVSurface3D.h>
 
 #include "Helpers/Files.h"
 #include "Helpers/Memory.h"
@@ -110,12 +111,38 @@ ShortRunStep PlainSaves()
     });
 }
 
+/// A surface of two triangles whose points say which step saved it.
+HVSurface3D SurfaceOf(int step)
+{
+    constexpr int kCorners[] = {0, 1, 2, 1, 3, 2};
+    HVMutableArray<int> connections(3, 2);
+    for (int i = 0; i < connections.Length(); ++i)
+        connections(i) = kCorners[i];
+    HVMutableArray<float> points(3, 4);
+    for (int i = 0; i < points.Length(); ++i)
+        points(i) = static_cast<float>(step + i);
+    return HVSurface3D(connections, points);
+}
+
 /// Each step saves a number with its type tag.
 ShortRunStep TaggedSaves()
 {
     const Prepared prepared = Prepare();
     HVDataFile file(kFile, HVFile::CreateNew);
     return Steps([=](int step) mutable { WriteOne(file, prepared.names[step], 1.0 * step); });
+}
+
+ShortRunStep SurfaceWrites()
+{
+    const Prepared prepared = Prepare();
+    std::vector<HVSurface3D> surfaces;
+    for (int step = 0; step < kSteps; ++step)
+        surfaces.push_back(SurfaceOf(step));
+    HVDataFile file(kFile, HVFile::CreateNew);
+    return Steps([=](int step) mutable {
+        Write(file, prepared.names[step], surfaces[step]);
+        file.Flush();
+    });
 }
 
 /// The list grows with each report, so only some steps save it, to keep the file small.
@@ -243,6 +270,13 @@ std::function<bool(int)> TaggedInFile(const std::string &)
     };
 }
 
+std::function<bool(int)> SurfacesInFile(const std::string &)
+{
+    return [file = HVDataFile(kFile, HVFile::OpenReadOnly)](int step) {
+        return HVDetail::ReadAs<HVSurface3D>(file, NameOf(step)) == SurfaceOf(step);
+    };
+}
+
 std::function<bool(int)> ErrorListsInFile(const std::string &)
 {
     return [file = HVDataFile(kFile, HVFile::OpenReadOnly)](int step) {
@@ -287,6 +321,7 @@ TEST_F(SavingShortOfMemory, NoSaveEndsTheProgramOrIsLostWithoutAReport)
 TEST_F(SavingShortOfMemory, NoWriteOfAVariableEndsTheProgramOrIsLostWithoutAReport)
 {
     Expect("tagged saves", Sweep(TaggedSaves, TaggedInFile));
+    Expect("surface writes", Sweep(SurfaceWrites, SurfacesInFile));
     Expect("error list saves", Sweep(ErrorListSaves, ErrorListsInFile));
 }
 
