@@ -7,11 +7,13 @@
 #include <ZEDozeva/Arrays/HVShortIntArray.h>
 #include <ZEDozeva/Arrays/HVUCharArray.h>
 #include <ZEDozeva/Arrays/HVUShortIntArray.h>
+#include <ZEDozeva/Support/HVAllocation.h>
 #include <ZEDozeva/Support/HVList.h>
 #include <ZEDozeva/Support/HVPointer.h>
 
 #include <bit>
 #include <string>
+#include <utility>
 
 /// Numbers, strings and arrays under names: all that a variable type knows of where it is saved.
 ///
@@ -121,13 +123,24 @@ void WriteOne(HVDataStorage &storage, const std::string &name, const HVCharArray
 
 namespace HVDetail {
 
-/// The body of every `WriteOne`.
+/// The body of every `WriteOne`. Running out of memory is reported, and what was saved before it
+/// stays.
 template <class T>
 void WriteTagged(HVDataStorage &storage, const std::string &name, const T &value, const char *tag)
 {
-    Write(storage, name, value);
-    Write(storage, "Seq_" + name, std::string(tag));
-    storage.Flush();
+    Guarded("WriteOne", [&] {
+        Write(storage, name, value);
+        Write(storage, "Seq_" + name, std::string(tag));
+        storage.Flush();
+    });
+}
+
+/// The body of a variable's `Write`, which saves its entries in order. Running out of memory
+/// between them is reported, and the entries saved before it stay.
+template <class Entries>
+void WriteGuarded(Entries &&entries)
+{
+    Guarded("Write", std::forward<Entries>(entries));
 }
 
 /// `Read` as an expression.

@@ -17,9 +17,8 @@ private:
     template <class T>
     void AddArray(const HVArray<T> &array, double time)
     {
-        this->AddStep(time, [&](const std::string &entry) {
-            Write(this->DataFile(), entry, array);
-            this->AddToValueRange(ValueRange(array));
-        });
+        this->AddStep(
+            time, [&](const std::string &entry) { Write(this->DataFile(), entry, array); },
+            [&] { this->AddToValueRange(ValueRange(array)); });
     }
 };

@@ -36,24 +36,45 @@ std::string FaultOf(const HVSeriesStorage &series, double time)
     return {};
 }
 
+HVMutablePointer<HVSeriesStorage> NewContent(const std::string &type)
+{
+    HVMutablePointer<HVSeriesStorage> content(std::make_shared<HVSeriesStorage>());
+    content->type = type;
+    return content;
+}
+
+/// What every series holds that could not have memory of its own: it is invalid, so it takes no
+/// values and saves nothing. It is made as the program starts, and never destroyed.
+const HVMutablePointer<HVSeriesStorage> &ShortOfMemoryContent()
+{
+    static const auto &content = *new HVMutablePointer<HVSeriesStorage>(NewContent(""));
+    return content;
+}
+
+[[maybe_unused]] const HVMutablePointer<HVSeriesStorage> &kShortOfMemoryContent =
+    ShortOfMemoryContent();
+
 } // namespace
 
-HVSeries::HVSeries(const std::string &type) : content(std::make_shared<HVSeriesStorage>())
-{
-    content->type = type;
-}
+HVSeries::HVSeries(const std::string &type)
+    : content(Guarded(
+          "HVSeries", [&] { return NewContent(type); }, ShortOfMemoryContent()))
+{}
 
 HVSeries::HVSeries(HVDataStorage &storage, const std::string &name, const std::string &type,
                    const std::string &finalSuffix)
-    : HVSeries(type)
-{
-    Guarded("HVSeries(file,name)", [&] {
-        content->name = name;
-        content->dataFile = storage.AsPointer();
-        content->saveEachTime = true;
-        content->Open(finalSuffix);
-    });
-}
+    : content(Guarded(
+          "HVSeries(file,name)",
+          [&] {
+              HVMutablePointer<HVSeriesStorage> opened = NewContent(type);
+              opened->name = name;
+              opened->dataFile = storage.AsPointer();
+              opened->saveEachTime = true;
+              opened->Open(finalSuffix);
+              return opened;
+          },
+          ShortOfMemoryContent()))
+{}
 
 double HVSeries::TimeNumber(int step) const
 {

@@ -32,11 +32,10 @@ public:
     /// Saves the value and flushes the storage. A time that `SharedSave` refuses changes nothing.
     void Add(const Value &value, double time)
     {
-        AddStep(time, [&](const std::string &entry) {
-            Self &self = static_cast<Self &>(*this);
-            self.WriteStep(entry, value);
-            self.Summarize(value);
-        });
+        Self &self = static_cast<Self &>(*this);
+        AddStep(
+            time, [&](const std::string &entry) { self.WriteStep(entry, value); },
+            [&] { self.Summarize(value); });
     }
 
     /// Reads the step that `IndexForTime` finds; the empty value if it finds none.
@@ -123,21 +122,23 @@ protected:
     }
     /// \}
 
-    /// The body of every `Add`. `save` is given the name of the new step's entry. A step that runs
-    /// out of memory, or whose entries the storage did not take, is reported and not counted, so
-    /// that the next one takes its name.
-    template <class Save>
-    void AddStep(double time, Save save)
+    /// The body of every `Add`. `save` is given the name of the new step's entry, and `summarize`
+    /// is called once the step is counted. A step that runs out of memory, or whose entries the
+    /// storage did not take, is reported and not counted, so that the next one takes its name.
+    template <class Save, class Summarize>
+    void AddStep(double time, Save save, Summarize summarize)
     {
         const int step = HowManySaved();
         const bool isTaken = HVDetail::TryAllocating([&] {
+            // Counted from here, so that a time entry that the storage refused is seen too. The
+            // checks of the time report only when they refuse the step.
+            const std::uint64_t reportsBefore = HVDetail::ReportsOfThisThread();
             if (!SharedSave(time))
                 return;
             // What is left of a step that was cut short here must not pass for a part of this one.
             const std::string &entry = NewStepName();
             for (const char *suffix : Self::kOptionalSuffixes)
                 HVDetail::Withdraw(DataFile(), entry + suffix);
-            const std::uint64_t reportsBefore = HVDetail::ReportsOfThisThread();
             save(entry);
             DataFile().Flush();
             // A step that the storage could not take in full, which it has reported, would hide
@@ -145,7 +146,8 @@ protected:
             // step that reported needs to be looked for.
             const bool hasReported = HVDetail::ReportsOfThisThread() != reportsBefore;
             if (hasReported && !NewStepIsSaved(Self::kFinalSuffix))
-                ForgetStepsFrom(step);
+                return ForgetStepsFrom(step);
+            summarize();
         });
         if (isTaken)
             return;

@@ -14,18 +14,21 @@ public:
     /// The box of the series follows the size of the grid; nothing compares the two.
     void Add(const HVDoubleArray &values, const Grid &grid, double time)
     {
-        this->AddStep(time, [&](const std::string &entry) {
-            WriteNoSize(this->DataFile(), entry + "_loc", grid);
-            SaveValues(entry, values, grid);
-        });
+        this->AddStep(
+            time,
+            [&](const std::string &entry) {
+                WriteNoSize(this->DataFile(), entry + "_loc", grid);
+                Write(this->DataFile(), entry, values);
+            },
+            [&] { SummarizeValues(values, grid); });
     }
 
     /// On the standard grid: origin 0 and steps of 1.
     void Add(const HVDoubleArray &values, double time)
     {
-        this->AddStep(time, [&](const std::string &entry) {
-            SaveValues(entry, values, Self::StandardGridOf(values));
-        });
+        this->AddStep(
+            time, [&](const std::string &entry) { Write(this->DataFile(), entry, values); },
+            [&] { SummarizeValues(values, Self::StandardGridOf(values)); });
     }
 
 protected:
@@ -36,9 +39,8 @@ protected:
     }
 
 private:
-    void SaveValues(const std::string &entry, const HVDoubleArray &values, const Grid &grid)
+    void SummarizeValues(const HVDoubleArray &values, const Grid &grid)
     {
-        Write(this->DataFile(), entry, values);
         this->AddToBBox(BoundingBox(grid));
         this->AddToValueRange(ValueRange(values));
     }

@@ -6,6 +6,9 @@
 #include <ZEDozeva/DataFile/HVDataFile.h>
 #include <ZEDozeva/DataFile/HVMatlabDataFile.h>
 #include <ZEDozeva/Series/0D/HVSeriesArray.h>
+#include <ZEDozeva/Support/HVSaveError.h>
+#include <ZEDozeva/Variables/0D/HVStringList.h>
+#include <ZEDozeva/Variables/3D/HVSurface3D.h>
 
 #include "Helpers/Files.h"
 #include "Helpers/Memory.h"
@@ -104,6 +107,58 @@ ShortRunStep PlainSaves()
     file.Flush();
     return Steps([=](int step) mutable {
         file.Save(prepared.values[step], prepared.names[step]);
+        file.Flush();
+    });
+}
+
+/// A surface of two triangles whose points say which step saved it.
+HVSurface3D SurfaceOf(int step)
+{
+    constexpr int kCorners[] = {0, 1, 2, 1, 3, 2};
+    HVMutableArray<int> connections(3, 2);
+    for (int i = 0; i < connections.Length(); ++i)
+        connections(i) = kCorners[i];
+    HVMutableArray<float> points(3, 4);
+    for (int i = 0; i < points.Length(); ++i)
+        points(i) = static_cast<float>(step + i);
+    return HVSurface3D(connections, points);
+}
+
+/// Each step saves a number with its type tag.
+ShortRunStep TaggedSaves()
+{
+    const Prepared prepared = Prepare();
+    HVDataFile file(kFile, HVFile::CreateNew);
+    return Steps([=](int step) mutable { WriteOne(file, prepared.names[step], 1.0 * step); });
+}
+
+ShortRunStep SurfaceWrites()
+{
+    const Prepared prepared = Prepare();
+    std::vector<HVSurface3D> surfaces;
+    for (int step = 0; step < kSteps; ++step)
+        surfaces.push_back(SurfaceOf(step));
+    HVDataFile file(kFile, HVFile::CreateNew);
+    return Steps([=](int step) mutable {
+        Write(file, prepared.names[step], surfaces[step]);
+        file.Flush();
+    });
+}
+
+/// The list grows with each report, so only some steps save it, to keep the file small.
+constexpr int kStepsPerErrorList = 40;
+
+/// The error list is never empty here, so a saved list without lines lost them.
+ShortRunStep ErrorListSaves()
+{
+    const Prepared prepared = Prepare();
+    HVDataFile file(kFile, HVFile::CreateNew);
+    return Steps([=](int step) mutable {
+        if (step == 0)
+            HVDetail::ReportLine("ErrorListSaves", "A line that every saved list holds.");
+        if (step % kStepsPerErrorList != 0)
+            return;
+        HVSaveError(file, prepared.names[step]);
         file.Flush();
     });
 }
@@ -207,6 +262,29 @@ std::function<bool(int)> StepsInFile(const std::string &)
     return [series = HVSeriesArray(file, "s")](int step) { return HoldsStep(series, step); };
 }
 
+std::function<bool(int)> TaggedInFile(const std::string &)
+{
+    return [file = HVDataFile(kFile, HVFile::OpenReadOnly)](int step) {
+        return file.ReadNumber(NameOf(step)) == step &&
+               file.ReadString("Seq_" + NameOf(step)) == "Real Number";
+    };
+}
+
+std::function<bool(int)> SurfacesInFile(const std::string &)
+{
+    return [file = HVDataFile(kFile, HVFile::OpenReadOnly)](int step) {
+        return HVDetail::ReadAs<HVSurface3D>(file, NameOf(step)) == SurfaceOf(step);
+    };
+}
+
+std::function<bool(int)> ErrorListsInFile(const std::string &)
+{
+    return [file = HVDataFile(kFile, HVFile::OpenReadOnly)](int step) {
+        return step % kStepsPerErrorList != 0 ||
+               HVDetail::ReadAs<HVStringList>(file, NameOf(step)).NumberOfStrings() > 0;
+    };
+}
+
 std::function<bool(int)> HeldInMemory(const std::string &reply)
 {
     return [reply](int step) { return reply[kSteps + step] != 0; };
@@ -238,6 +316,13 @@ TEST_F(SavingShortOfMemory, NoSaveEndsTheProgramOrIsLostWithoutAReport)
     Expect("data file saves", Sweep(PlainSaves<HVDataFile>, SavesInFile<HVDataFile>));
     Expect("MATLAB file saves", Sweep(PlainSaves<HVMatlabDataFile>, SavesInFile<HVMatlabDataFile>));
     Expect("container saves and reads", Sweep(ContainerSavesAndReads, HeldInMemory));
+}
+
+TEST_F(SavingShortOfMemory, NoWriteOfAVariableEndsTheProgramOrIsLostWithoutAReport)
+{
+    Expect("tagged saves", Sweep(TaggedSaves, TaggedInFile));
+    Expect("surface writes", Sweep(SurfaceWrites, SurfacesInFile));
+    Expect("error list saves", Sweep(ErrorListSaves, ErrorListsInFile));
 }
 
 TEST_F(SavingShortOfMemory, NoSeriesStepEndsTheProgramOrIsLostWithoutAReport)

@@ -73,8 +73,10 @@ void Read(const HVDataStorage &storage, const std::string &name, HVColorRGBA &co
 
 void Write(HVDataStorage &storage, const std::string &name, const HVColorRGBA &color)
 {
-    Write(storage, name,
-          Column<float>({HVColor::kRGBA, color.red, color.green, color.blue, color.alpha}));
+    WriteGuarded([&] {
+        Write(storage, name,
+              Column<float>({HVColor::kRGBA, color.red, color.green, color.blue, color.alpha}));
+    });
 }
 
 void Read(const HVDataStorage &storage, const std::string &name, HVColorCMYKA &color)
@@ -84,9 +86,11 @@ void Read(const HVDataStorage &storage, const std::string &name, HVColorCMYKA &c
 
 void Write(HVDataStorage &storage, const std::string &name, const HVColorCMYKA &color)
 {
-    Write(storage, name,
-          Column<float>({HVColor::kCMYKA, color.cyan, color.magenta, color.yellow, color.black,
-                         color.alpha}));
+    WriteGuarded([&] {
+        Write(storage, name,
+              Column<float>({HVColor::kCMYKA, color.cyan, color.magenta, color.yellow, color.black,
+                             color.alpha}));
+    });
 }
 
 void Read(const HVDataStorage &storage, const std::string &name, HVColor &color)
@@ -103,12 +107,14 @@ void Read(const HVDataStorage &storage, const std::string &name, HVColor &color)
 
 void Write(HVDataStorage &storage, const std::string &name, const HVColor &color)
 {
-    if (color.Type() == HVColor::kRGBA)
-        Write(storage, name, color.rgb());
-    else if (color.Type() == HVColor::kCMYKA)
-        Write(storage, name, color.cmyk());
-    else
-        Write(storage, name, HVFloatArray());
+    WriteGuarded([&] {
+        if (color.Type() == HVColor::kRGBA)
+            Write(storage, name, color.rgb());
+        else if (color.Type() == HVColor::kCMYKA)
+            Write(storage, name, color.cmyk());
+        else
+            Write(storage, name, HVFloatArray());
+    });
 }
 
 void WriteOne(HVDataStorage &storage, const std::string &name, const HVColor &color)

@@ -23,7 +23,7 @@ void Read(const HVDataStorage &storage, const std::string &name, HVColorList &li
 
 void Write(HVDataStorage &storage, const std::string &name, const HVColorList &list)
 {
-    Write(storage, name, list.RGB());
+    WriteGuarded([&] { Write(storage, name, list.RGB()); });
 }
 
 void WriteOne(HVDataStorage &storage, const std::string &name, const HVColorList &list)

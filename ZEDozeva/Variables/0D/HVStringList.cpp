@@ -74,8 +74,10 @@ void Read(const HVDataStorage &storage, const std::string &name, HVStringList &l
 
 void Write(HVDataStorage &storage, const std::string &name, const HVStringList &list)
 {
-    Write(storage, name + "_offs", list.Offsets());
-    Write(storage, name, list.Characters());
+    WriteGuarded([&] {
+        Write(storage, name + "_offs", list.Offsets());
+        Write(storage, name, list.Characters());
+    });
 }
 
 void WriteOne(HVDataStorage &storage, const std::string &name, const HVStringList &list)

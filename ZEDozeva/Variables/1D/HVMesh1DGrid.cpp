@@ -53,9 +53,11 @@ void Read(const HVDataStorage &storage, const std::string &name, HVMesh1DGrid &g
 
 void Write(HVDataStorage &storage, const std::string &name, const HVMesh1DGrid &grid)
 {
-    if (grid.m() != 0)
-        Write(storage, name + "_size", Column({grid.m()}));
-    Write(storage, name, Column({grid.Origin(), grid.h()}));
+    WriteGuarded([&] {
+        if (grid.m() != 0)
+            Write(storage, name + "_size", Column({grid.m()}));
+        Write(storage, name, Column({grid.Origin(), grid.h()}));
+    });
 }
 
 void WriteOne(HVDataStorage &storage, const std::string &name, const HVMesh1DGrid &grid)

@@ -147,7 +147,7 @@ void Read(const HVDataStorage &storage, const std::string &name, HVPlot1D &plot)
 
 void Write(HVDataStorage &storage, const std::string &name, const HVPlot1D &plot)
 {
-    Write(storage, name, plot.Data());
+    WriteGuarded([&] { Write(storage, name, plot.Data()); });
 }
 
 void WriteOne(HVDataStorage &storage, const std::string &name, const HVPlot1D &plot)

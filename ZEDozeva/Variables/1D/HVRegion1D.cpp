@@ -83,7 +83,10 @@ void Read(const HVDataStorage &storage, const std::string &name, HVRegion1D &reg
 
 void Write(HVDataStorage &storage, const std::string &name, const HVRegion1D &region)
 {
-    Write(storage, name, region.isSet ? Column({region.minimum, region.maximum}) : HVDoubleArray());
+    WriteGuarded([&] {
+        Write(storage, name,
+              region.isSet ? Column({region.minimum, region.maximum}) : HVDoubleArray());
+    });
 }
 
 void WriteOne(HVDataStorage &storage, const std::string &name, const HVRegion1D &region)

@@ -182,11 +182,13 @@ void Read(const HVDataStorage &storage, const std::string &name, HVBitmap2D &bit
 
 void Write(HVDataStorage &storage, const std::string &name, const HVBitmap2D &bitmap)
 {
-    if (bitmap.IsEmpty())
-        return Write(storage, name, HVDoubleArray());
-    WriteChannels(storage, name, bitmap.narrow);
-    WriteChannels(storage, name, bitmap.wide);
-    WriteNoSize(storage, name, bitmap.grid);
+    WriteGuarded([&] {
+        if (bitmap.IsEmpty())
+            return Write(storage, name, HVDoubleArray());
+        WriteChannels(storage, name, bitmap.narrow);
+        WriteChannels(storage, name, bitmap.wide);
+        WriteNoSize(storage, name, bitmap.grid);
+    });
 }
 
 void WriteOne(HVDataStorage &storage, const std::string &name, const HVBitmap2D &bitmap)

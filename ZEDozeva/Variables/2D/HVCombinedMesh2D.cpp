@@ -76,13 +76,15 @@ void Read(const HVDataStorage &storage, const std::string &name, HVCombinedMesh2
 
 void Write(HVDataStorage &storage, const std::string &name, const HVCombinedMesh2D &combined)
 {
-    int count = 0;
-    ForEachMember(combined, [&](const auto &mesh, const std::string &kind) {
-        Write(storage, KindEntry(name, count), kind);
-        Write(storage, MeshEntry(name, count), mesh);
-        ++count;
+    WriteGuarded([&] {
+        int count = 0;
+        ForEachMember(combined, [&](const auto &mesh, const std::string &kind) {
+            Write(storage, KindEntry(name, count), kind);
+            Write(storage, MeshEntry(name, count), mesh);
+            ++count;
+        });
+        storage.Save(count, name);
     });
-    storage.Save(count, name);
 }
 
 void WriteOne(HVDataStorage &storage, const std::string &name, const HVCombinedMesh2D &combined)

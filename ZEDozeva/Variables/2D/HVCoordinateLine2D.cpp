@@ -33,8 +33,10 @@ void Read(const HVDataStorage &storage, const std::string &name, HVCoordinateLin
 
 void Write(HVDataStorage &storage, const std::string &name, const HVCoordinateLine2D &line)
 {
-    const double code = line.Type();
-    Write(storage, name, IsAxis(code) ? Column({code, line.Value()}) : Column({0.0, 0.0}));
+    WriteGuarded([&] {
+        const double code = line.Type();
+        Write(storage, name, IsAxis(code) ? Column({code, line.Value()}) : Column({0.0, 0.0}));
+    });
 }
 
 void WriteOne(HVDataStorage &storage, const std::string &name, const HVCoordinateLine2D &line)

@@ -140,8 +140,10 @@ void Read(const HVDataStorage &storage, const std::string &name, HVMesh2D &mesh)
 
 void Write(HVDataStorage &storage, const std::string &name, const HVMesh2D &mesh)
 {
-    Write(storage, name + "_bbox2D", BoundingBox(mesh));
-    WriteUniformMesh(storage, name, mesh);
+    WriteGuarded([&] {
+        Write(storage, name + "_bbox2D", BoundingBox(mesh));
+        WriteUniformMesh(storage, name, mesh);
+    });
 }
 
 void WriteOne(HVDataStorage &storage, const std::string &name, const HVMesh2D &mesh)

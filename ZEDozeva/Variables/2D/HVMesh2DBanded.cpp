@@ -196,11 +196,13 @@ void Read(const HVDataStorage &storage, const std::string &name, HVMesh2DBanded 
 
 void Write(HVDataStorage &storage, const std::string &name, const HVMesh2DBanded &banded)
 {
-    const HVMesh2DGrid &grid = banded.Grid();
-    Write(storage, name + "_bbox2D", BoundingBox(banded));
-    WriteNoSize(storage, name + "_loc", grid);
-    Write(storage, name + "_dom", grid.MaskDefined() ? grid.Mask() : HVMask());
-    Write(storage, name, banded.Data());
+    WriteGuarded([&] {
+        const HVMesh2DGrid &grid = banded.Grid();
+        Write(storage, name + "_bbox2D", BoundingBox(banded));
+        WriteNoSize(storage, name + "_loc", grid);
+        Write(storage, name + "_dom", grid.MaskDefined() ? grid.Mask() : HVMask());
+        Write(storage, name, banded.Data());
+    });
 }
 
 void WriteOne(HVDataStorage &storage, const std::string &name, const HVMesh2DBanded &banded)

@@ -151,10 +151,12 @@ void Read(const HVDataStorage &storage, const std::string &name, HVMesh2DGrid &g
 
 void Write(HVDataStorage &storage, const std::string &name, const HVMesh2DGrid &grid)
 {
-    if (grid.m() != 0)
-        Write(storage, name + "_size", Column({grid.m(), grid.n()}));
-    WriteMaskOf(storage, name + "_mask", grid);
-    WriteNoSize(storage, name, grid);
+    WriteGuarded([&] {
+        if (grid.m() != 0)
+            Write(storage, name + "_size", Column({grid.m(), grid.n()}));
+        WriteMaskOf(storage, name + "_mask", grid);
+        WriteNoSize(storage, name, grid);
+    });
 }
 
 void WriteNoSize(HVDataStorage &storage, const std::string &name, const HVMesh2DGrid &grid)

@@ -244,8 +244,10 @@ void Read(const HVDataStorage &storage, const std::string &name, HVPath2D &path)
 
 void Write(HVDataStorage &storage, const std::string &name, const HVPath2D &path)
 {
-    Write(storage, name + "_bbox2D", BoundingBox(path));
-    Write(storage, name, path.Data());
+    WriteGuarded([&] {
+        Write(storage, name + "_bbox2D", BoundingBox(path));
+        Write(storage, name, path.Data());
+    });
 }
 
 void WriteOne(HVDataStorage &storage, const std::string &name, const HVPath2D &path)

@@ -16,7 +16,7 @@ void Read(const HVDataStorage &storage, const std::string &name, HVPoint2D &poin
 
 void Write(HVDataStorage &storage, const std::string &name, const HVPoint2D &point)
 {
-    Write(storage, name, Column({point.x, point.y}));
+    WriteGuarded([&] { Write(storage, name, Column({point.x, point.y})); });
 }
 
 void WriteOne(HVDataStorage &storage, const std::string &name, const HVPoint2D &point)

@@ -20,7 +20,9 @@ void Read(const HVDataStorage &storage, const std::string &name, HVPoint2DValue 
 
 void Write(HVDataStorage &storage, const std::string &name, const HVPoint2DValue &sample)
 {
-    Write(storage, name, Column({sample.point.x, sample.point.y, sample.value}));
+    WriteGuarded([&] {
+        Write(storage, name, Column({sample.point.x, sample.point.y, sample.value}));
+    });
 }
 
 void WriteOne(HVDataStorage &storage, const std::string &name, const HVPoint2DValue &sample)

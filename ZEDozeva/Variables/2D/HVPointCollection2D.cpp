@@ -51,10 +51,12 @@ void Read(const HVDataStorage &storage, const std::string &name, HVPointCollecti
 
 void Write(HVDataStorage &storage, const std::string &name, const HVPointCollection2D &collection)
 {
-    Write(storage, name + "_bbox2D", BoundingBox(collection));
-    if (collection.PointNumbers().NotEmpty())
-        Write(storage, name + "_ptN", collection.PointNumbers());
-    Write(storage, name, collection.Data());
+    WriteGuarded([&] {
+        Write(storage, name + "_bbox2D", BoundingBox(collection));
+        if (collection.PointNumbers().NotEmpty())
+            Write(storage, name + "_ptN", collection.PointNumbers());
+        Write(storage, name, collection.Data());
+    });
 }
 
 void WriteOne(HVDataStorage &storage, const std::string &name,

@@ -21,7 +21,7 @@ void Read(const HVDataStorage &storage, const std::string &name, HVPointVector2D
 
 void Write(HVDataStorage &storage, const std::string &name, const HVPointVector2D &arrow)
 {
-    Write(storage, name, ColumnsOf<double>(arrow.point, arrow.vector));
+    WriteGuarded([&] { Write(storage, name, ColumnsOf<double>(arrow.point, arrow.vector)); });
 }
 
 void WriteOne(HVDataStorage &storage, const std::string &name, const HVPointVector2D &arrow)

@@ -41,9 +41,11 @@ void Read(const HVDataStorage &storage, const std::string &name, HVRegion2D &reg
 
 void Write(HVDataStorage &storage, const std::string &name, const HVRegion2D &region)
 {
-    if (!region.isSet)
-        return Write(storage, name, HVDoubleArray());
-    Write(storage, name, Column({region.xmin, region.xmax, region.ymin, region.ymax}));
+    WriteGuarded([&] {
+        if (!region.isSet)
+            return Write(storage, name, HVDoubleArray());
+        Write(storage, name, Column({region.xmin, region.xmax, region.ymin, region.ymax}));
+    });
 }
 
 void WriteOne(HVDataStorage &storage, const std::string &name, const HVRegion2D &region)

@@ -21,7 +21,9 @@ void Read(const HVDataStorage &storage, const std::string &name, HVShiftScale2D 
 
 void Write(HVDataStorage &storage, const std::string &name, const HVShiftScale2D &map)
 {
-    Write(storage, name, Column({map.Shift().x, map.Shift().y, map.ScaleX(), map.ScaleY()}));
+    WriteGuarded([&] {
+        Write(storage, name, Column({map.Shift().x, map.Shift().y, map.ScaleX(), map.ScaleY()}));
+    });
 }
 
 void WriteOne(HVDataStorage &storage, const std::string &name, const HVShiftScale2D &map)

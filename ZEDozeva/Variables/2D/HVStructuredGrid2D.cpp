@@ -75,10 +75,12 @@ void Read(const HVDataStorage &storage, const std::string &name, HVStructuredGri
 
 void Write(HVDataStorage &storage, const std::string &name, const HVStructuredGrid2D &grid)
 {
-    Write(storage, name + "_bbox2D", BoundingBox(grid));
-    Write(storage, name + "_X", grid.X());
-    Write(storage, name + "_Y", grid.Y());
-    Write(storage, name, grid.Mask().Intervals());
+    WriteGuarded([&] {
+        Write(storage, name + "_bbox2D", BoundingBox(grid));
+        Write(storage, name + "_X", grid.X());
+        Write(storage, name + "_Y", grid.Y());
+        Write(storage, name, grid.Mask().Intervals());
+    });
 }
 
 void WriteOne(HVDataStorage &storage, const std::string &name, const HVStructuredGrid2D &grid)

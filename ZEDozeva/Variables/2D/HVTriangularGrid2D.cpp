@@ -174,15 +174,17 @@ void Read(const HVDataStorage &storage, const std::string &name, HVTriangularGri
 
 void Write(HVDataStorage &storage, const std::string &name, const HVTriangularGrid2D &grid)
 {
-    if (grid.NextTrianglesDefined())
-        Write(storage, name + "_next", grid.NextTriangles());
-    if (grid.PointNumbersSpecified())
-        Write(storage, name + "_ptno", grid.PointNumbers());
-    if (grid.BoundaryDefined())
-        Write(storage, name + "_bdry", grid.DomainBoundary());
-    Write(storage, name + "_bbox2D", BoundingBox(grid));
-    Write(storage, name + "_pts", grid.Points());
-    Write(storage, name, grid.Connections());
+    WriteGuarded([&] {
+        if (grid.NextTrianglesDefined())
+            Write(storage, name + "_next", grid.NextTriangles());
+        if (grid.PointNumbersSpecified())
+            Write(storage, name + "_ptno", grid.PointNumbers());
+        if (grid.BoundaryDefined())
+            Write(storage, name + "_bdry", grid.DomainBoundary());
+        Write(storage, name + "_bbox2D", BoundingBox(grid));
+        Write(storage, name + "_pts", grid.Points());
+        Write(storage, name, grid.Connections());
+    });
 }
 
 void WriteOne(HVDataStorage &storage, const std::string &name, const HVTriangularGrid2D &grid)

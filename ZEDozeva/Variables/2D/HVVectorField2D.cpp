@@ -40,9 +40,11 @@ void Read(const HVDataStorage &storage, const std::string &name, HVVectorField2D
 
 void Write(HVDataStorage &storage, const std::string &name, const HVVectorField2D &field)
 {
-    Write(storage, name + "_X", field.X());
-    Write(storage, name + "_Y", field.Y());
-    WriteNoSize(storage, name, field.Grid());
+    WriteGuarded([&] {
+        Write(storage, name + "_X", field.X());
+        Write(storage, name + "_Y", field.Y());
+        WriteNoSize(storage, name, field.Grid());
+    });
 }
 
 void WriteOne(HVDataStorage &storage, const std::string &name, const HVVectorField2D &field)

@@ -82,12 +82,14 @@ void Read(const HVDataStorage &storage, const std::string &name, HVAtomCollectio
 
 void Write(HVDataStorage &storage, const std::string &name, const HVAtomCollection3D &collection)
 {
-    Write(storage, name, collection.Locations());
-    Write(storage, name + "_A", collection.Atoms());
-    if (collection.Bonds().NotEmpty())
-        Write(storage, name + "_B", collection.Bonds());
-    if (collection.Charges().NotEmpty())
-        Write(storage, name + "_Q", collection.Charges());
+    WriteGuarded([&] {
+        Write(storage, name, collection.Locations());
+        Write(storage, name + "_A", collection.Atoms());
+        if (collection.Bonds().NotEmpty())
+            Write(storage, name + "_B", collection.Bonds());
+        if (collection.Charges().NotEmpty())
+            Write(storage, name + "_Q", collection.Charges());
+    });
 }
 
 void WriteOne(HVDataStorage &storage, const std::string &name, const HVAtomCollection3D &collection)

@@ -39,8 +39,10 @@ void Read(const HVDataStorage &storage, const std::string &name, HVCoordinatePla
 
 void Write(HVDataStorage &storage, const std::string &name, const HVCoordinatePlane3D &plane)
 {
-    const double code = plane.Type();
-    Write(storage, name, IsAxis(code) ? Column({code, plane.Value()}) : Column({0.0, 0.0}));
+    WriteGuarded([&] {
+        const double code = plane.Type();
+        Write(storage, name, IsAxis(code) ? Column({code, plane.Value()}) : Column({0.0, 0.0}));
+    });
 }
 
 void WriteOne(HVDataStorage &storage, const std::string &name, const HVCoordinatePlane3D &plane)

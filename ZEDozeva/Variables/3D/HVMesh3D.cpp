@@ -137,8 +137,10 @@ void Read(const HVDataStorage &storage, const std::string &name, HVMesh3D &mesh)
 
 void Write(HVDataStorage &storage, const std::string &name, const HVMesh3D &mesh)
 {
-    Write(storage, name + "_bbox3D", BoundingBox(mesh));
-    WriteUniformMesh(storage, name, mesh);
+    WriteGuarded([&] {
+        Write(storage, name + "_bbox3D", BoundingBox(mesh));
+        WriteUniformMesh(storage, name, mesh);
+    });
 }
 
 void WriteOne(HVDataStorage &storage, const std::string &name, const HVMesh3D &mesh)

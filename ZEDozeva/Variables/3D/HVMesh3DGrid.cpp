@@ -138,10 +138,12 @@ void Read(const HVDataStorage &storage, const std::string &name, HVMesh3DGrid &g
 
 void Write(HVDataStorage &storage, const std::string &name, const HVMesh3DGrid &grid)
 {
-    if (grid.m() != 0)
-        Write(storage, name + "_size", Column({grid.m(), grid.n(), grid.o()}));
-    WriteMaskOf(storage, name + "_mask", grid);
-    WriteNoSize(storage, name, grid);
+    WriteGuarded([&] {
+        if (grid.m() != 0)
+            Write(storage, name + "_size", Column({grid.m(), grid.n(), grid.o()}));
+        WriteMaskOf(storage, name + "_mask", grid);
+        WriteNoSize(storage, name, grid);
+    });
 }
 
 void WriteNoSize(HVDataStorage &storage, const std::string &name, const HVMesh3DGrid &grid)

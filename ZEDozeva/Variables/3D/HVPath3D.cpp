@@ -165,8 +165,10 @@ void Read(const HVDataStorage &storage, const std::string &name, HVPath3D &path)
 
 void Write(HVDataStorage &storage, const std::string &name, const HVPath3D &path)
 {
-    Write(storage, name + "_bbox3D", BoundingBox(path));
-    Write(storage, name, path.Data());
+    WriteGuarded([&] {
+        Write(storage, name + "_bbox3D", BoundingBox(path));
+        Write(storage, name, path.Data());
+    });
 }
 
 void WriteOne(HVDataStorage &storage, const std::string &name, const HVPath3D &path)

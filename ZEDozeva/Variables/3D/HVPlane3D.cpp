@@ -22,7 +22,9 @@ void Read(const HVDataStorage &storage, const std::string &name, HVPlane3D &plan
 
 void Write(HVDataStorage &storage, const std::string &name, const HVPlane3D &plane)
 {
-    Write(storage, name, ColumnsOf<float>(plane.Center(), plane.Normal(), plane.Up()));
+    WriteGuarded([&] {
+        Write(storage, name, ColumnsOf<float>(plane.Center(), plane.Normal(), plane.Up()));
+    });
 }
 
 void WriteOne(HVDataStorage &storage, const std::string &name, const HVPlane3D &plane)

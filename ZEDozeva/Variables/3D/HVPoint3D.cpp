@@ -16,7 +16,7 @@ void Read(const HVDataStorage &storage, const std::string &name, HVPoint3D &poin
 
 void Write(HVDataStorage &storage, const std::string &name, const HVPoint3D &point)
 {
-    Write(storage, name, Column({point.x, point.y, point.z}));
+    WriteGuarded([&] { Write(storage, name, Column({point.x, point.y, point.z})); });
 }
 
 void WriteOne(HVDataStorage &storage, const std::string &name, const HVPoint3D &point)

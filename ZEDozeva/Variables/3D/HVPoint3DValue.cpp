@@ -20,7 +20,10 @@ void Read(const HVDataStorage &storage, const std::string &name, HVPoint3DValue 
 
 void Write(HVDataStorage &storage, const std::string &name, const HVPoint3DValue &sample)
 {
-    Write(storage, name, Column({sample.point.x, sample.point.y, sample.point.z, sample.value}));
+    WriteGuarded([&] {
+        Write(storage, name,
+              Column({sample.point.x, sample.point.y, sample.point.z, sample.value}));
+    });
 }
 
 void WriteOne(HVDataStorage &storage, const std::string &name, const HVPoint3DValue &sample)

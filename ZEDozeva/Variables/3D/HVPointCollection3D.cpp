@@ -34,8 +34,10 @@ void Read(const HVDataStorage &storage, const std::string &name, HVPointCollecti
 
 void Write(HVDataStorage &storage, const std::string &name, const HVPointCollection3D &collection)
 {
-    Write(storage, name + "_bbox3D", BoundingBox(collection));
-    Write(storage, name, collection.Data());
+    WriteGuarded([&] {
+        Write(storage, name + "_bbox3D", BoundingBox(collection));
+        Write(storage, name, collection.Data());
+    });
 }
 
 void WriteOne(HVDataStorage &storage, const std::string &name,

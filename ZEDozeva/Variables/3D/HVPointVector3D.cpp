@@ -22,5 +22,5 @@ void Read(const HVDataStorage &storage, const std::string &name, HVPointVector3D
 
 void Write(HVDataStorage &storage, const std::string &name, const HVPointVector3D &arrow)
 {
-    Write(storage, name, ColumnsOf<float>(arrow.point, arrow.vector));
+    WriteGuarded([&] { Write(storage, name, ColumnsOf<float>(arrow.point, arrow.vector)); });
 }

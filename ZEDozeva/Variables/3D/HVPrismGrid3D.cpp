@@ -46,7 +46,9 @@ void Read(const HVDataStorage &storage, const std::string &name, HVPrismGrid3D &
 
 void Write(HVDataStorage &storage, const std::string &name, const HVPrismGrid3D &grid)
 {
-    Write(storage, name + "_bbox3D", BoundingBox(grid));
-    Write(storage, name + "_z", grid.ZValues());
-    Write(storage, name, grid.XYGrid());
+    WriteGuarded([&] {
+        Write(storage, name + "_bbox3D", BoundingBox(grid));
+        Write(storage, name + "_z", grid.ZValues());
+        Write(storage, name, grid.XYGrid());
+    });
 }

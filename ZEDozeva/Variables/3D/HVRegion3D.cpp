@@ -85,10 +85,13 @@ void Read(const HVDataStorage &storage, const std::string &name, HVRegion3D &reg
 
 void Write(HVDataStorage &storage, const std::string &name, const HVRegion3D &region)
 {
-    if (!region.isSet)
-        return Write(storage, name, HVDoubleArray());
-    Write(storage, name,
-          Column({region.xmin, region.xmax, region.ymin, region.ymax, region.zmin, region.zmax}));
+    WriteGuarded([&] {
+        if (!region.isSet)
+            return Write(storage, name, HVDoubleArray());
+        Write(
+            storage, name,
+            Column({region.xmin, region.xmax, region.ymin, region.ymax, region.zmin, region.zmax}));
+    });
 }
 
 void WriteOne(HVDataStorage &storage, const std::string &name, const HVRegion3D &region)

@@ -26,9 +26,11 @@ void Read(const HVDataStorage &storage, const std::string &name, HVShiftScale3D 
 
 void Write(HVDataStorage &storage, const std::string &name, const HVShiftScale3D &map)
 {
-    const HVPoint3D &shift = map.Shift();
-    Write(storage, name,
-          Column({shift.x, shift.y, shift.z, map.ScaleX(), map.ScaleY(), map.ScaleZ()}));
+    WriteGuarded([&] {
+        const HVPoint3D &shift = map.Shift();
+        Write(storage, name,
+              Column({shift.x, shift.y, shift.z, map.ScaleX(), map.ScaleY(), map.ScaleZ()}));
+    });
 }
 
 void WriteOne(HVDataStorage &storage, const std::string &name, const HVShiftScale3D &map)

@@ -110,11 +110,13 @@ void Read(const HVDataStorage &storage, const std::string &name, HVStructuredGri
 
 void Write(HVDataStorage &storage, const std::string &name, const HVStructuredGrid3D &grid)
 {
-    Write(storage, name + "_bbox3D", BoundingBox(grid));
-    Write(storage, name + "_X", grid.X());
-    Write(storage, name + "_Y", grid.Y());
-    Write(storage, name + "_Z", grid.Z());
-    Write(storage, name, grid.Mask().Intervals());
+    WriteGuarded([&] {
+        Write(storage, name + "_bbox3D", BoundingBox(grid));
+        Write(storage, name + "_X", grid.X());
+        Write(storage, name + "_Y", grid.Y());
+        Write(storage, name + "_Z", grid.Z());
+        Write(storage, name, grid.Mask().Intervals());
+    });
 }
 
 void WriteOne(HVDataStorage &storage, const std::string &name, const HVStructuredGrid3D &grid)

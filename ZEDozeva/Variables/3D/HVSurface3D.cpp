@@ -125,13 +125,15 @@ void Read(const HVDataStorage &storage, const std::string &name, HVSurface3D &su
 
 void Write(HVDataStorage &storage, const std::string &name, const HVSurface3D &surface)
 {
-    Write(storage, name + "_bbox3D", BoundingBox(surface));
-    if (!surface.SavedAsOffsets())
-        return Write(storage, name, surface.Triangles());
-    Write(storage, name + "_P", surface.Points());
-    if (surface.NormalsDefined())
-        Write(storage, name + "_N", surface.Normals());
-    Write(storage, name, surface.Connections());
+    WriteGuarded([&] {
+        Write(storage, name + "_bbox3D", BoundingBox(surface));
+        if (!surface.SavedAsOffsets())
+            return Write(storage, name, surface.Triangles());
+        Write(storage, name + "_P", surface.Points());
+        if (surface.NormalsDefined())
+            Write(storage, name + "_N", surface.Normals());
+        Write(storage, name, surface.Connections());
+    });
 }
 
 void WriteOne(HVDataStorage &storage, const std::string &name, const HVSurface3D &surface)

@@ -56,17 +56,21 @@ void Read(const HVDataStorage &storage, const std::string &name,
 void Write(HVDataStorage &storage, const std::string &name,
            const HVSurfaceCoordinates3D &coordinates)
 {
-    Write(storage, name, coordinates.Surface());
-    Write(storage, name + "_u", coordinates.U());
-    Write(storage, name + "_v", coordinates.V());
+    WriteGuarded([&] {
+        Write(storage, name, coordinates.Surface());
+        Write(storage, name + "_u", coordinates.U());
+        Write(storage, name + "_v", coordinates.V());
+    });
 }
 
 void Write(HVDataStorage &storage, const std::string &name,
            const HVSurfaceCoordinates3D &coordinates, HVSurfaceCoordinates3D_SaveInfo &info)
 {
-    Write(storage, name, coordinates.Surface(), info.surface);
-    Write(storage, name + "_u", coordinates.U(), info.u);
-    Write(storage, name + "_v", coordinates.V(), info.v);
+    WriteGuarded([&] {
+        Write(storage, name, coordinates.Surface(), info.surface);
+        Write(storage, name + "_u", coordinates.U(), info.u);
+        Write(storage, name + "_v", coordinates.V(), info.v);
+    });
 }
 
 void WriteOne(HVDataStorage &storage, const std::string &name,

@@ -23,15 +23,19 @@ void Read(const HVDataStorage &storage, const std::string &name, HVSurfaceTextur
 
 void Write(HVDataStorage &storage, const std::string &name, const HVSurfaceTexture3D &texture)
 {
-    Write(storage, name, texture.Coordinates());
-    Write(storage, name + "_Image", texture.Image());
+    WriteGuarded([&] {
+        Write(storage, name, texture.Coordinates());
+        Write(storage, name + "_Image", texture.Image());
+    });
 }
 
 void Write(HVDataStorage &storage, const std::string &name, const HVSurfaceTexture3D &texture,
            HVSurfaceCoordinates3D_SaveInfo &info)
 {
-    Write(storage, name, texture.Coordinates(), info);
-    Write(storage, name + "_Image", texture.Image());
+    WriteGuarded([&] {
+        Write(storage, name, texture.Coordinates(), info);
+        Write(storage, name + "_Image", texture.Image());
+    });
 }
 
 void WriteOne(HVDataStorage &storage, const std::string &name, const HVSurfaceTexture3D &texture)

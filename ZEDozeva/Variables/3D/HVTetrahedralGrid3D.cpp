@@ -146,13 +146,15 @@ void Read(const HVDataStorage &storage, const std::string &name, HVTetrahedralGr
 
 void Write(HVDataStorage &storage, const std::string &name, const HVTetrahedralGrid3D &grid)
 {
-    Write(storage, name + "_bbox3D", BoundingBox(grid));
-    if (grid.NeighboringTetrahedra().NotEmpty())
-        Write(storage, name + "_Next", grid.NeighboringTetrahedra());
-    if (grid.PointNumbers().NotEmpty())
-        Write(storage, name + "_PtN", grid.PointNumbers());
-    Write(storage, name + "_Pts", grid.Points());
-    Write(storage, name, grid.Offsets());
+    WriteGuarded([&] {
+        Write(storage, name + "_bbox3D", BoundingBox(grid));
+        if (grid.NeighboringTetrahedra().NotEmpty())
+            Write(storage, name + "_Next", grid.NeighboringTetrahedra());
+        if (grid.PointNumbers().NotEmpty())
+            Write(storage, name + "_PtN", grid.PointNumbers());
+        Write(storage, name + "_Pts", grid.Points());
+        Write(storage, name, grid.Offsets());
+    });
 }
 
 void WriteOne(HVDataStorage &storage, const std::string &name, const HVTetrahedralGrid3D &grid)

@@ -66,12 +66,14 @@ void Read(const HVDataStorage &storage, const std::string &name, HVVectorField3D
 
 void Write(HVDataStorage &storage, const std::string &name, const HVVectorField3D &field)
 {
-    Write(storage, name + "_bbox3D", BoundingBox(field));
-    Write(storage, name + "_X", field.X());
-    Write(storage, name + "_Y", field.Y());
-    Write(storage, name + "_Z", field.Z());
-    WriteMaskOf(storage, name + "_dom", field.Grid());
-    WriteNoSize(storage, name, field.Grid());
+    WriteGuarded([&] {
+        Write(storage, name + "_bbox3D", BoundingBox(field));
+        Write(storage, name + "_X", field.X());
+        Write(storage, name + "_Y", field.Y());
+        Write(storage, name + "_Z", field.Z());
+        WriteMaskOf(storage, name + "_dom", field.Grid());
+        WriteNoSize(storage, name, field.Grid());
+    });
 }
 
 void WriteOne(HVDataStorage &storage, const std::string &name, const HVVectorField3D &field)

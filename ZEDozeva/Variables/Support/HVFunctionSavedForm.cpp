@@ -246,5 +246,5 @@ void Write(HVDataStorage &storage, const std::string &name, const HVFunction &fu
         return;
     if (isTooRepetitive)
         return HVErrorMessage(kLocation, "Shared sub functions would be saved too many times.");
-    WriteTree(storage, name, tree);
+    Guarded(kLocation, [&] { WriteTree(storage, name, tree); });
 }

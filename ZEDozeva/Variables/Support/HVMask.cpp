@@ -257,9 +257,11 @@ void Read(const HVDataStorage &storage, const std::string &name, HVMask &mask)
 
 void Write(HVDataStorage &storage, const std::string &name, const HVMask &mask)
 {
-    if (mask.o() == 1)
-        Write(storage, name + "_dim", Column({mask.m(), mask.n()}));
-    else if (mask.o() > 1)
-        Write(storage, name + "_dim", Column({mask.m(), mask.n(), mask.o()}));
-    Write(storage, name, mask.Intervals());
+    WriteGuarded([&] {
+        if (mask.o() == 1)
+            Write(storage, name + "_dim", Column({mask.m(), mask.n()}));
+        else if (mask.o() > 1)
+            Write(storage, name + "_dim", Column({mask.m(), mask.n(), mask.o()}));
+        Write(storage, name, mask.Intervals());
+    });
 }

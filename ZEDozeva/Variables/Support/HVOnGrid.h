@@ -101,12 +101,14 @@ auto BoundingBox(const Value &value)
 template <HVDetail::LiesOnGrid Value, std::same_as<typename Value::SaveInfo>... Info>
 void Write(HVDataStorage &storage, const std::string &name, const Value &value, Info &...info)
 {
-    if (Value::kWritesGridFirst)
-        Write(storage, name, value.Grid(), info...);
-    for (std::size_t i = 0; i < Value::kSuffixes.size(); ++i)
-        Write(storage, name + Value::kSuffixes[i], value.Arrays()[i]);
-    if (!Value::kWritesGridFirst)
-        Write(storage, name, value.Grid(), info...);
+    HVDetail::WriteGuarded([&] {
+        if (Value::kWritesGridFirst)
+            Write(storage, name, value.Grid(), info...);
+        for (std::size_t i = 0; i < Value::kSuffixes.size(); ++i)
+            Write(storage, name + Value::kSuffixes[i], value.Arrays()[i]);
+        if (!Value::kWritesGridFirst)
+            Write(storage, name, value.Grid(), info...);
+    });
 }
 
 /// What is read goes through the checking constructor.

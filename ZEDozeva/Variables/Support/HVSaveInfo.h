@@ -47,17 +47,20 @@ void Write(HVDataStorage &storage, const std::string &name, const std::type_iden
            HVSaveInfo<T> &info)
 {
     using HVDetail::SavedForm;
-    const SavedForm form = SavedForm::Of(value);
-    const bool canRefer = !info.name.empty() && info.name != name && storage.Contains(info.name);
-    if (canRefer && value == info.object && HVDetail::IsRemembered(form, info))
-        return Write(storage, name, info.name);
-
     const std::uint64_t reportsBefore = HVDetail::ReportsOfThisThread();
-    form.SaveInto(storage, name);
-    if (HVDetail::ReportsOfThisThread() == reportsBefore)
-        info = {value, name, HVDetail::DigestOf(form)};
-    else if (info.name == name)
-        info = {}; // what the entry holds now is anybody's guess
+    HVDetail::WriteGuarded([&] {
+        const SavedForm form = SavedForm::Of(value);
+        const bool canRefer =
+            !info.name.empty() && info.name != name && storage.Contains(info.name);
+        if (canRefer && value == info.object && HVDetail::IsRemembered(form, info))
+            return Write(storage, name, info.name);
+        form.SaveInto(storage, name);
+        if (HVDetail::ReportsOfThisThread() == reportsBefore)
+            info = {value, name, HVDetail::DigestOf(form)};
+    });
+    // What the entry holds after a failed save is anybody's guess, so the record forgets it.
+    if (HVDetail::ReportsOfThisThread() != reportsBefore && info.name == name)
+        info.name.clear();
 }
 
 template <class T>
