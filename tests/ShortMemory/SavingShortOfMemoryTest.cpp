@@ -132,6 +132,11 @@ ShortRunStep TaggedSaves()
     return Steps([=](int step) mutable { WriteOne(file, prepared.names[step], 1.0 * step); });
 }
 
+/// A surface write that fails reports once for each of its entries, and in a child whose heap is
+/// full from the start only the room that the error list keeps aside takes those lines: so fewer
+/// steps write, to stay within it.
+constexpr int kSurfaceWrites = kSteps / 2;
+
 ShortRunStep SurfaceWrites()
 {
     const Prepared prepared = Prepare();
@@ -140,6 +145,8 @@ ShortRunStep SurfaceWrites()
         surfaces.push_back(SurfaceOf(step));
     HVDataFile file(kFile, HVFile::CreateNew);
     return Steps([=](int step) mutable {
+        if (step >= kSurfaceWrites)
+            return;
         Write(file, prepared.names[step], surfaces[step]);
         file.Flush();
     });
@@ -273,7 +280,8 @@ std::function<bool(int)> TaggedInFile(const std::string &)
 std::function<bool(int)> SurfacesInFile(const std::string &)
 {
     return [file = HVDataFile(kFile, HVFile::OpenReadOnly)](int step) {
-        return HVDetail::ReadAs<HVSurface3D>(file, NameOf(step)) == SurfaceOf(step);
+        return step >= kSurfaceWrites ||
+               HVDetail::ReadAs<HVSurface3D>(file, NameOf(step)) == SurfaceOf(step);
     };
 }
 
