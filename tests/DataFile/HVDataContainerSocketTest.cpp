@@ -23,6 +23,17 @@ const std::string kTimedOut = "HVDataContainer::WaitForClient: Timed out waiting
 /// Larger than any socket buffer.
 const int kManyNumbers = 1 << 20;
 
+/// The reports of an applicant that sends a wrong password and is dropped for it.
+Lines WrongGuessAt(std::uint16_t port)
+{
+    return ReportsOf([&] {
+        const ScriptedPeer applicant(port);
+        applicant.Send(kWire.Text("guess"));
+        applicant.Expect(kWire.Text(""));
+        applicant.ExpectEnd();
+    });
+}
+
 class ContainerSocket : public testing::Test {
 protected:
     /// Runs a member of `server` on another thread.
@@ -285,13 +296,7 @@ TEST_F(ContainerSocket, EachWrongPasswordInARowHoldsTheNextApplicantLonger)
     server.ClientFailed();
     const PacedLogins slower({.firstDelay = milliseconds(1500), .longestDelay = kLongest});
     wait = Start(&HVDataContainer::WaitForClient);
-    EXPECT_EQ(ReportsOf([&] {
-                  const ScriptedPeer applicant(port.Number());
-                  applicant.Send(kWire.Text("guess"));
-                  applicant.Expect(kWire.Text(""));
-                  applicant.ExpectEnd();
-              }),
-              Lines{kInvalidPassword});
+    EXPECT_EQ(WrongGuessAt(port.Number()), Lines{kInvalidPassword});
     const Clock::time_point guessed = Clock::now();
     const ScriptedPeer host(port.Number());
     host.Send(kWire.Text("secret"));
@@ -308,13 +313,7 @@ TEST_F(ContainerSocket, ForceQuitEndsTheHoldAfterAWrongPassword)
     const ReservedPort port;
     ASSERT_TRUE(server.RegisterSocket(port.Number(), "", "secret"));
     std::future<bool> wait = Start(&HVDataContainer::WaitForClient);
-    EXPECT_EQ(ReportsOf([&] {
-                  const ScriptedPeer applicant(port.Number());
-                  applicant.Send(kWire.Text("guess"));
-                  applicant.Expect(kWire.Text(""));
-                  applicant.ExpectEnd();
-              }),
-              Lines{kInvalidPassword});
+    EXPECT_EQ(WrongGuessAt(port.Number()), Lines{kInvalidPassword});
     WaitUntil([&] { return server.WaitingForClient(); });
     server.ForceQuit();
     EXPECT_FALSE(wait.get());
