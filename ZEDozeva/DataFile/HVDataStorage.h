@@ -128,7 +128,7 @@ namespace HVDetail {
 template <class T>
 void WriteTagged(HVDataStorage &storage, const std::string &name, const T &value, const char *tag)
 {
-    Guarded("WriteOne", [&] {
+    Guarded("WriteOne(storage,name,value)", [&] {
         Write(storage, name, value);
         Write(storage, "Seq_" + name, std::string(tag));
         storage.Flush();
@@ -140,7 +140,7 @@ void WriteTagged(HVDataStorage &storage, const std::string &name, const T &value
 template <class Entries>
 void WriteGuarded(Entries &&entries)
 {
-    Guarded("Write", std::forward<Entries>(entries));
+    Guarded("Write(storage,name,value)", std::forward<Entries>(entries));
 }
 
 /// `Read` as an expression.

@@ -118,10 +118,10 @@ LockedStream StreamOf(Descriptor &descriptor, const char *mode, WriteLock lock)
 /// The old file behind `name`, for writing where it may be, else for reading.
 int OpenOld(const std::string &name)
 {
-    const int descriptor = open(name.c_str(), O_RDWR | O_CLOEXEC | O_NONBLOCK);
+    const int descriptor = open(name.c_str(), O_RDWR | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (descriptor >= 0 || errno == ENOENT)
         return descriptor;
-    return open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    return open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
 }
 
 /// Whether nothing may be made in the folder, which leaves the old file to be emptied in place.

@@ -278,7 +278,8 @@ std::optional<AnyArray> HVMatlabDataFile::ReadArray(const std::string &name,
 
     const std::optional<ElementType> type = kMatlabCodes.Find(header.type);
     if (type && (type != kText || wanted == kText))
-        return content->file.ReadArray(entry->location, *type, m, n, o, content->table.swapBytes);
+        return content->file.ReadArray(entry->location, *type, m, n, o, content->table.swapBytes,
+                                       kReadLocations[wanted]);
     ReportUnreadableType(wanted);
     return AnyArray::Filled(wanted, m, n, o, FillWithZeros);
 }
@@ -304,8 +305,9 @@ std::string HVMatlabDataFile::ReadText(const std::string &name) const
     if (!content->Holds(name, *entry, kReadStringLocation))
         return {};
 
-    const std::optional<AnyArray> bytes = content->file.ReadArray(
-        entry->location, kText, entry->header.mrows, entry->header.ncols, 1, false);
+    const std::optional<AnyArray> bytes =
+        content->file.ReadArray(entry->location, kText, entry->header.mrows, entry->header.ncols, 1,
+                                false, kReadStringLocation);
     return TextOf(bytes ? BeforeZero(bytes->Text()) : "", kReadStringLocation);
 }
 

@@ -54,6 +54,11 @@ const HVMutablePointer<HVSeriesStorage> &ShortOfMemoryContent()
 [[maybe_unused]] const HVMutablePointer<HVSeriesStorage> &kShortOfMemoryContent =
     ShortOfMemoryContent();
 
+bool IsShortOfMemory(const HVMutablePointer<HVSeriesStorage> &content)
+{
+    return content.operator->() == ShortOfMemoryContent().operator->();
+}
+
 } // namespace
 
 HVSeries::HVSeries(const std::string &type)
@@ -111,6 +116,8 @@ bool HVSeries::TimeConsideredTheSame(double a, double b)
 
 void HVSeries::SetSaveEachTime(bool saveEachTime)
 {
+    if (IsShortOfMemory(content))
+        return; // shared by every series that memory was too short to make
     if (HowManySaved() > 0 && saveEachTime != content->saveEachTime)
         return HVErrorMessage("HVSeries::SetSaveEachTime", "Can't switch in the middle.");
     content->saveEachTime = saveEachTime;

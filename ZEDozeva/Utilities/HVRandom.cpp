@@ -73,6 +73,8 @@ void Read(const HVDataStorage &storage, const std::string &name, HVRandom &gener
 
 void Write(HVDataStorage &storage, const std::string &name, const HVRandom &generator)
 {
-    Write(storage, name + "_loc", static_cast<double>(generator.Position()));
-    Write(storage, name, ArrayFrom<int>(generator.mtPointer(), HVRandom::kStateWords));
+    WriteGuarded([&] {
+        Write(storage, name + "_loc", static_cast<double>(generator.Position()));
+        Write(storage, name, ArrayFrom<int>(generator.mtPointer(), HVRandom::kStateWords));
+    });
 }
