@@ -78,15 +78,14 @@ private:
     bool broken = false;
 };
 
-/// False if the entry reader would refuse an array of these sizes and this type.
+/// False if the entry reader of any machine would refuse an array of these sizes and this type.
+/// What only this machine lacks the memory for says nothing of the sender's byte order.
 bool ArrayFits(int type, std::int32_t m, std::int32_t n, std::int32_t o)
 {
     const std::int32_t least = std::min({m, n, o});
     if (least <= 0)
         return least == 0;
-    const std::optional<ElementType> element = kArrayEntryCodes.Find(type);
-    const std::optional<int> count = ElementCount(m, n, o);
-    return element && count && std::int64_t{*count} * kElementBytes[*element] <= PTRDIFF_MAX;
+    return kArrayEntryCodes.Find(type) && ElementCount(m, n, o);
 }
 
 /// What the start of an entry says of one byte order.
