@@ -145,6 +145,13 @@ TEST_P(ContainerTransferFrom, TellsTheByteOrderOfDoubtfulCounts)
         const std::string first(length, 'a');
         readsWhole(count, first, wire.Number(first, 1.5), Entry(Vector<double>({1.5})));
     }
+    // A text first, whose length is all that follows its type.
+    const std::pair<int, int> withTextFirst[] = {{127, 1},   {256, 1},   {256, 256},
+                                                 {1, 65536}, {65536, 1}, {65792, 1}};
+    for (const auto &[count, length] : withTextFirst) {
+        const std::string first(length, 'a');
+        readsWhole(count, first, wire.String(first, "x"), Entry("x"));
+    }
 
     // A first name that holds a known type where the other order ends it, but no sizes that the
     // reader would take after it;

@@ -584,11 +584,14 @@ TEST_F(DataFile, CutAtAnyByteItKeepsEveryWholeEntryAndTakesNewOnes)
             if (length >= end)
                 expected.push_back(name);
 
-        HVDataFile file = Holding(whole.substr(0, length), HVFile::OpenExisting);
-        EXPECT_EQ(NamesIn(file), expected);
-        EXPECT_EQ(BytesOfFile("d.hvbin").size(), length);
-        file.Save(5, "new");
-        file = {};
+        // What is there of a header is an unfinished start too, which the writer takes up.
+        const Lines reports = ReportsOf([&] {
+            HVDataFile file = Holding(whole.substr(0, length), HVFile::OpenExisting);
+            EXPECT_EQ(NamesIn(file), expected);
+            EXPECT_EQ(BytesOfFile("d.hvbin").size(), length);
+            file.Save(5, "new");
+        });
+        EXPECT_EQ(reports, Lines{});
 
         expected.push_back("new");
         EXPECT_EQ(NamesIn(Reopen()), expected);
