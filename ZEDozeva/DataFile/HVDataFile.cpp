@@ -136,13 +136,6 @@ bool HVDataFile::TakesSaves()
 std::optional<AnyArray> HVDataFile::ReadArray(const std::string &name, ElementType wanted) const
 {
     const char *location = kReadLocations[wanted];
-    return Guarded(
-        location, [&] { return ReadEntry(name, wanted, location); }, std::nullopt);
-}
-
-std::optional<AnyArray> HVDataFile::ReadEntry(const std::string &name, ElementType wanted,
-                                              const char *location) const
-{
     const HVDataEntry entry = FindVariable(name);
     const bool wantsBytes = kElementBytes[wanted] == 1;
     if (entry.location < 0) {

@@ -70,8 +70,6 @@ private:
     void SaveArray(const HVDetail::AnyArray &array, const std::string &name) override;
     std::optional<HVDetail::AnyArray> ReadArray(const std::string &name,
                                                 HVDetail::ElementType wanted) const override;
-    std::optional<HVDetail::AnyArray>
-    ReadEntry(const std::string &name, HVDetail::ElementType wanted, const char *location) const;
     std::string ReadText(const std::string &name) const;
 
     std::shared_ptr<HVDataFileContent> content;

@@ -182,8 +182,8 @@ void HVDataFileContent::StartIndex()
 {
     if (index || !File().IsOpen())
         return;
-    if (File().IsInherited())
-        return ReportInherited("HVDataFile::SaveIndex", File().Name());
+    if (File().RefusesInherited("HVDataFile::SaveIndex"))
+        return;
     file.Flush();
     const TableOfContents nothing;
     index = IndexWriter::Start(File().Name(), file.HasOtherWriter() ? nothing : entries, swapBytes);

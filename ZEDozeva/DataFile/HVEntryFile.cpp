@@ -46,10 +46,8 @@ std::optional<AnyArray> EntryFile::ReadArray(std::int64_t offset, ElementType ty
 {
     const int width = kElementBytes[type];
     const std::optional<int> count = ElementCount(m, n, o);
-    if (file.IsInherited()) {
-        ReportInherited(location ? location : owner + "::Read", file.Name());
+    if (file.RefusesInherited(location))
         return std::nullopt;
-    }
     if (!count || !Reaches(offset + std::int64_t{*count} * width)) {
         ReportShortRead(type);
         return std::nullopt;

@@ -60,9 +60,9 @@ public:
     bool Reaches(std::int64_t end) { return end <= knownLength || end <= Length(); }
 
     /// Nothing, with a report, if the file does not hold the elements. A handle that a child has
-    /// inherited is reported at `location`, or at the owner's Read without one.
+    /// inherited is reported at `location`.
     std::optional<AnyArray> ReadArray(std::int64_t offset, ElementType type, int m, int n, int o,
-                                      bool swap, const char *location = nullptr);
+                                      bool swap, const char *location);
 
     /// Reports that a save is refused, and gives false.
     bool RefuseSave(const std::string &message) const;

@@ -65,20 +65,6 @@ bool IsSameFile(const struct stat &a, const struct stat &b)
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
-/// As `Lock`, but a file that is no longer the one of that name, since somebody has removed or
-/// replaced it, is not taken: whatever went into it would be lost.
-WriteLock LockNamed(const std::string &name, int descriptor)
-{
-    const WriteLock lock = Lock(descriptor);
-    struct stat opened {};
-    struct stat named {};
-    if (lock != WriteLock::Held || (fstat(descriptor, &opened) == 0 &&
-                                    stat(name.c_str(), &named) == 0 && IsSameFile(opened, named)))
-        return lock;
-    flock(descriptor, LOCK_UN);
-    return WriteLock::Replaced;
-}
-
 /// Whether `name` still refers to the open file.
 bool IsNamed(const std::string &name, int descriptor)
 {
@@ -86,6 +72,31 @@ bool IsNamed(const std::string &name, int descriptor)
     struct stat named {};
     return fstat(descriptor, &opened) == 0 && stat(name.c_str(), &named) == 0 &&
            IsSameFile(opened, named);
+}
+
+/// As `Lock`, but a file that is no longer the one of that name, since somebody has removed or
+/// replaced it, is not taken: whatever went into it would be lost.
+WriteLock LockNamed(const std::string &name, int descriptor)
+{
+    const WriteLock lock = Lock(descriptor);
+    if (lock != WriteLock::Held || IsNamed(name, descriptor))
+        return lock;
+    flock(descriptor, LOCK_UN);
+    return WriteLock::Replaced;
+}
+
+bool IsRegular(int descriptor)
+{
+    struct stat status {};
+    return fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode);
+}
+
+/// A file is opened without waiting, as a named pipe would have it wait for a writer; once it is
+/// known to be a regular file, it is read and written as any other.
+bool ClearNonBlocking(int descriptor)
+{
+    const int flags = fcntl(descriptor, F_GETFL);
+    return flags != -1 && fcntl(descriptor, F_SETFL, flags & ~O_NONBLOCK) != -1;
 }
 
 /// How often a creation starts again because another run changed the file of its name meanwhile.
@@ -106,13 +117,19 @@ int CreateBeside(const std::string &name, std::string &made)
     return -1;
 }
 
-LockedStream StreamOf(Descriptor &descriptor, const char *mode, WriteLock lock)
+/// The stream of the descriptor, which it then owns; null if there can be none.
+std::FILE *StreamOf(Descriptor &descriptor, const char *mode)
 {
     std::FILE *stream = fdopen(descriptor.Get(), mode);
-    if (!stream)
-        return {};
-    descriptor.Release();
-    return {stream, lock};
+    if (stream)
+        descriptor.Release();
+    return stream;
+}
+
+LockedStream StreamOf(Descriptor &descriptor, const char *mode, WriteLock lock)
+{
+    std::FILE *stream = StreamOf(descriptor, mode);
+    return stream ? LockedStream{stream, lock} : LockedStream{};
 }
 
 /// The old file behind `name`, for writing where it may be, else for reading.
@@ -136,11 +153,9 @@ LockedStream Emptied(Descriptor &old, WriteLock lock, const char *mode)
 {
     if (old.Get() < 0 || lock == WriteLock::Refused)
         return {};
-    struct stat status {};
     const int flags = fcntl(old.Get(), F_GETFL);
-    if (flags == -1 || (flags & O_ACCMODE) != O_RDWR || fstat(old.Get(), &status) != 0 ||
-        !S_ISREG(status.st_mode) || fcntl(old.Get(), F_SETFL, flags & ~O_NONBLOCK) == -1 ||
-        ftruncate(old.Get(), 0) != 0)
+    if (flags == -1 || (flags & O_ACCMODE) != O_RDWR || !IsRegular(old.Get()) ||
+        !ClearNonBlocking(old.Get()) || ftruncate(old.Get(), 0) != 0)
         return {};
     return StreamOf(old, mode, lock);
 }
@@ -384,16 +399,6 @@ struct HVFileStorage {
     std::optional<WriteLock> lock;
 };
 
-namespace HVDetail {
-
-void ReportInherited(const std::string &location, const std::string &name)
-{
-    HVErrorMessage(location,
-                   "The handle on the file " + Quoted(name) + " was opened by the parent process.");
-}
-
-} // namespace HVDetail
-
 namespace {
 
 // A name read from a file may be that of a named pipe without a writer, whose opening would wait
@@ -409,14 +414,11 @@ bool OpenRegular(HVFileStorage &storage)
     Descriptor opened(open(storage.name.c_str(), access | O_CLOEXEC | O_NONBLOCK));
     if (opened.Get() < 0)
         return true;
-    struct stat status {};
-    if (fstat(opened.Get(), &status) != 0 || !S_ISREG(status.st_mode))
+    if (!IsRegular(opened.Get()))
         return false;
-    const int flags = fcntl(opened.Get(), F_GETFL);
-    if (flags == -1 || fcntl(opened.Get(), F_SETFL, flags & ~O_NONBLOCK) == -1)
+    if (!ClearNonBlocking(opened.Get()))
         return true;
-    if (std::FILE *stream = fdopen(opened.Get(), storage.readOnly ? "rb" : "r+b")) {
-        opened.Release();
+    if (std::FILE *stream = StreamOf(opened, storage.readOnly ? "rb" : "r+b")) {
         storage.stream.reset(stream);
         if (hold)
             storage.writing.List(stream, *hold);
@@ -494,10 +496,8 @@ bool HVFile::CheckWriteErrorState(const std::string &location) const
 
 bool HVFile::TakeWriteLock(const std::string &location) const
 {
-    if (IsInherited()) {
-        ReportInherited(location, Name());
+    if (RefusesInherited(location))
         return false;
-    }
     if (!IsOpen() || storage->lock)
         return true;
     const WriteLock lock = LockForWriting(Name(), GetFILE());
@@ -515,6 +515,15 @@ bool HVFile::HoldsWriteLock() const
 bool HVFile::IsInherited() const
 {
     return storage->writing.IsInherited();
+}
+
+bool HVFile::RefusesInherited(const std::string &location) const
+{
+    if (!IsInherited())
+        return false;
+    HVErrorMessage(location, "The handle on the file " + Quoted(Name()) +
+                                 " was opened by the parent process.");
+    return true;
 }
 
 bool HVFile::WriteArray(const void *data, std::size_t bytes, const char *family) const
@@ -577,10 +586,8 @@ bool HVFile::Flush() const
 
 long long HVFile::Position() const
 {
-    if (IsInherited()) {
-        ReportInherited("HVFile::Position()", Name());
+    if (RefusesInherited("HVFile::Position()"))
         return 0;
-    }
     return IsOpen() ? ftello(GetFILE()) : 0;
 }
 
@@ -603,10 +610,8 @@ void HVFile::MoveToEnd() const
 // A child's descriptor is not the file, so nothing measured there is kept.
 long long HVFile::Length() const
 {
-    if (IsInherited()) {
-        ReportInherited("HVFile::Length()", Name());
+    if (RefusesInherited("HVFile::Length()"))
         return 0;
-    }
     if (storage->length < 0) {
         const long long position = Position();
         MoveToEnd();

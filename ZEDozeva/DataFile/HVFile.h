@@ -22,9 +22,6 @@ WriteLock LockForWriting(const std::string &name, std::FILE *stream);
 /// Reports a lock that was refused or replaced, and tells whether it did.
 bool ReportRefusedLock(const std::string &location, const std::string &name, WriteLock lock);
 
-/// Reports the use of a handle that `HVFile::IsInherited`.
-void ReportInherited(const std::string &location, const std::string &name);
-
 struct LockedStream {
     std::FILE *stream = nullptr;
     WriteLock lock = WriteLock::Unsupported;
@@ -154,6 +151,8 @@ public:
     /// Whether the handle can write but was opened by a process that this one has been forked
     /// from, so that it neither writes nor reads here.
     bool IsInherited() const;
+    /// True, with a report from `location`, if the handle `IsInherited`.
+    bool RefusesInherited(const std::string &location) const;
     template <HVDetail::ArrayLike Source>
     bool WriteBinary(const Source &source) const
     {

@@ -11,10 +11,8 @@ constexpr const char *kTooFewValues = "Could not read the required number of val
 
 bool HasStream(const HVFile &file, const std::string &location)
 {
-    if (file.IsInherited()) {
-        ReportInherited(location, file.Name());
+    if (file.RefusesInherited(location))
         return false;
-    }
     return file.IsOpen() || Fail(location, "No file");
 }
 
@@ -185,20 +183,16 @@ std::string HVFile::ReadLine(int maxLength) const
 
 char HVFile::CharacterAtCurrentPosition() const
 {
-    if (IsInherited()) {
-        ReportInherited("HVFile::CharacterAtCurrentPosition()", Name());
+    if (RefusesInherited("HVFile::CharacterAtCurrentPosition()"))
         return '\0';
-    }
     const int byte = IsOpen() ? std::ungetc(std::fgetc(GetFILE()), GetFILE()) : EOF;
     return byte == EOF ? '\0' : static_cast<char>(byte);
 }
 
 bool HVFile::Find(char wanted) const
 {
-    if (IsInherited()) {
-        ReportInherited("HVFile::Find(char)", Name());
+    if (RefusesInherited("HVFile::Find(char)"))
         return false;
-    }
     char block[1024];
     const long long length = Length();
     const long long start = Position();

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <new>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -37,7 +38,7 @@ bool RefuseForMemory(std::string_view location);
 
 /// As `TryAllocating`, and a failure is reported from `location`.
 template <class Step>
-bool Allocating(const char *location, Step &&step)
+bool Allocating(std::string_view location, Step &&step)
 {
     return TryAllocating(std::forward<Step>(step)) || RefuseForMemory(location);
 }
@@ -47,8 +48,7 @@ bool Allocating(const char *location, Step &&step)
 template <class Step>
 void Guarded(std::string_view location, Step &&step)
 {
-    if (!TryAllocating(std::forward<Step>(step)))
-        RefuseForMemory(location);
+    Allocating(location, std::forward<Step>(step));
 }
 
 /// As above, for a body that gives a result: a copy of `fallback`, the operation's neutral one, if
@@ -57,12 +57,9 @@ void Guarded(std::string_view location, Step &&step)
 template <class Step, class Result = std::invoke_result_t<Step>>
 Result Guarded(std::string_view location, Step &&step, const std::type_identity_t<Result> &fallback)
 {
-    try {
-        return std::forward<Step>(step)();
-    } catch (const std::bad_alloc &) {
-    } catch (const std::length_error &) {
-    }
-    RefuseForMemory(location);
+    std::optional<Result> result;
+    if (Allocating(location, [&] { result.emplace(std::forward<Step>(step)()); }))
+        return std::move(*result);
     return fallback;
 }
 
