@@ -132,7 +132,7 @@ protected:
         const bool isTaken = HVDetail::TryAllocating([&] {
             // Counted from here, so that a time entry that the storage refused is seen too. The
             // checks of the time report only when they refuse the step.
-            const std::uint64_t reportsBefore = HVDetail::ReportsOfThisThread();
+            const HVDetail::ReportWatch reports;
             if (!SharedSave(time))
                 return;
             // What is left of a step that was cut short here must not pass for a part of this one.
@@ -144,8 +144,7 @@ protected:
             // A step that the storage could not take in full, which it has reported, would hide
             // those behind it from the next run. A save that reports nothing is held, so only a
             // step that reported needs to be looked for.
-            const bool hasReported = HVDetail::ReportsOfThisThread() != reportsBefore;
-            if (hasReported && !NewStepIsSaved(Self::kFinalSuffix))
+            if (reports.HasReported() && !NewStepIsSaved(Self::kFinalSuffix))
                 return ForgetStepsFrom(step);
             summarize();
         });

@@ -42,6 +42,15 @@ void ReportLine(std::string_view location, std::string_view message);
 /// nothing, even where memory was too short to keep a line in the list.
 std::uint64_t ReportsOfThisThread();
 
+/// Whether this thread has reported since the watch was made.
+class ReportWatch {
+public:
+    bool HasReported() const { return ReportsOfThisThread() != before; }
+
+private:
+    std::uint64_t before = ReportsOfThisThread();
+};
+
 /// The list as it is at one moment, for any thread, whatever other threads do.
 std::vector<std::string> CopyOfErrorList();
 

@@ -15,9 +15,9 @@ void HVSaveError(HVDataStorage &storage, const std::string &name)
 {
     Guarded(kLocation, [&] {
         // A list that could not be copied would be saved as one without errors.
-        const std::uint64_t reportsBefore = ReportsOfThisThread();
+        const ReportWatch reports;
         const std::vector<std::string> lines = CopyOfErrorList();
-        if (ReportsOfThisThread() != reportsBefore)
+        if (reports.HasReported())
             return ReportLine(kLocation, "The error list could not be read, so it is not saved.");
         const auto [characters, offsets] = PackStrings<unsigned char>(lines);
         storage.Save(offsets, name + "_offs");

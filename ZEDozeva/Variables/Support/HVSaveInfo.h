@@ -47,7 +47,7 @@ void Write(HVDataStorage &storage, const std::string &name, const std::type_iden
            HVSaveInfo<T> &info)
 {
     using HVDetail::SavedForm;
-    const std::uint64_t reportsBefore = HVDetail::ReportsOfThisThread();
+    const HVDetail::ReportWatch reports;
     HVDetail::WriteGuarded([&] {
         const SavedForm form = SavedForm::Of(value);
         const bool canRefer =
@@ -55,11 +55,11 @@ void Write(HVDataStorage &storage, const std::string &name, const std::type_iden
         if (canRefer && value == info.object && HVDetail::IsRemembered(form, info))
             return Write(storage, name, info.name);
         form.SaveInto(storage, name);
-        if (HVDetail::ReportsOfThisThread() == reportsBefore)
+        if (!reports.HasReported())
             info = {value, name, HVDetail::DigestOf(form)};
     });
     // What the entry holds after a failed save is anybody's guess, so the record forgets it.
-    if (HVDetail::ReportsOfThisThread() != reportsBefore && info.name == name)
+    if (reports.HasReported() && info.name == name)
         info.name.clear();
 }
 
