@@ -7,6 +7,8 @@
 #include <optional>
 #include <thread>
 
+#include <pthread.h>
+
 namespace {
 
 /// The thread that runs the library's start-up, which is mostly the one that goes on to call it.
@@ -29,7 +31,11 @@ using Pieces = std::initializer_list<std::string_view>;
 thread_local std::uint64_t reportsOfThisThread = 0;
 
 struct ErrorLog {
-    ErrorLog() { KeepRoom(); }
+    ErrorLog()
+    {
+        KeepRoom();
+        pthread_atfork(HoldForFork, ReleaseAfterFork, ReleaseAfterFork);
+    }
 
     std::ios_base::Init streams; // a report may come before the standard streams are set up
     std::mutex mutex;
@@ -104,6 +110,13 @@ struct ErrorLog {
             HVDetail::TryAllocating([&] { list.reserve(list.size() + 1); });
     }
 
+    /// The list is held from the prepare handler of fork to the handlers of parent and child, so
+    /// that a child never starts with the lock of a report that another thread was making, which
+    /// nobody there would let go. It is taken last, after the locks of any handlers registered
+    /// later, since a report never waits for one of those.
+    static void HoldForFork();
+    static void ReleaseAfterFork();
+
     static bool Add(std::vector<std::string> &list, Pieces pieces)
     {
         return HVDetail::TryAllocating([&] {
@@ -124,6 +137,17 @@ ErrorLog &Log()
 {
     static ErrorLog &log = *new ErrorLog;
     return log;
+}
+
+void ErrorLog::HoldForFork()
+{
+    Log().mutex.lock();
+}
+
+// In the child, the one thread left is the one that took the lock.
+void ErrorLog::ReleaseAfterFork()
+{
+    Log().mutex.unlock();
 }
 
 /// Made at start-up, since the first report may come when memory has run out.

@@ -3,7 +3,12 @@
 #include "Helpers/Storages.h"
 
 #include <atomic>
+#include <chrono>
+#include <csignal>
 #include <thread>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -71,6 +76,58 @@ TEST(Error, TheListIsTheOneOfTheThreadThatAskedForItLast)
         EXPECT_EQ(list.back(), "main");
     });
     EXPECT_EQ(reports.size(), 102U);
+}
+
+/// Whether the child ends with status 0 within a few seconds; one that hangs is killed.
+bool EndsWell(pid_t child)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    int status = -1;
+    while (waitpid(child, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            kill(child, SIGKILL);
+            waitpid(child, &status, 0);
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// A fork copies the lock of a report that another thread is making; the child has to own it.
+TEST(Error, AChildForkedWhileAnotherThreadReportsCanReport)
+{
+    ReportsOf([] {
+        PrintedBy([] {
+            std::atomic<bool> reporting = false;
+            std::atomic<bool> done = false;
+            std::atomic<int> reported = 0;
+            std::jthread reporter([&] {
+                while (!done)
+                    if (reporting) {
+                        HVErrorMessage("elsewhere");
+                        ++reported;
+                    }
+            });
+            int ended = 0;
+            for (int round = 0; round < 100 && ended == round; ++round) {
+                // The list stays short, so that a fork stays quick.
+                const int before = reported;
+                reporting = true;
+                while (reported < before + 10)
+                    std::this_thread::yield();
+                const pid_t child = fork();
+                if (child == 0) {
+                    HVErrorMessage("child");
+                    _exit(HVDetail::CopyOfErrorList().back() == "child" ? 0 : 1);
+                }
+                reporting = false;
+                ended += child > 0 && EndsWell(child);
+            }
+            done = true;
+            EXPECT_EQ(ended, 100);
+        });
+    });
 }
 
 TEST(ErrorDeathTest, ReportsAreTakenWhileTheProcessExits)
