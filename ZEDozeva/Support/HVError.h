@@ -10,7 +10,8 @@
 /// line, yields an empty or neutral value and lets the program go on; nothing is thrown.
 ///
 /// A report goes to `std::cerr` at once and is kept in the error list. Any thread may report at any
-/// time, also while static objects are constructed or destroyed.
+/// time, also while static objects are constructed or destroyed. A child that fork makes may report
+/// at once, whatever other threads of its parent were reporting.
 
 /// Reports "location: message".
 void HVErrorMessage(const std::string &location, const std::string &message);
