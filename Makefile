@@ -76,7 +76,7 @@ docs:
 lint:
 	@scripts/need-packages $(BUILD_PACKAGES) clang-tidy
 	cmake --preset demo --log-level=WARNING >/dev/null
-	find ZEDozeva program examples -name '*.cpp' | xargs -n 1 -P $(JOBS) clang-tidy -p build/demo --quiet
+	JOBS=$(JOBS) scripts/lint
 
 format:
 	@scripts/need-packages clang-format

@@ -98,11 +98,13 @@ public:
     /// One line for each column of the first slice. Float arrays print every slice, or nothing if
     /// they have more than 1000 entries.
     void pall() const;
-    /// Row i, or column j, as one line.
+    /// Row i as one line.
     void pi(int i) const;
+    /// Column j as one line.
     void pj(int j) const;
-    /// The entries, or the columns, from `start` to `end` inclusive.
+    /// The entries from `start` to `end` inclusive.
     void prange(int start, int end) const requires HVDetail::OneOf<T, double, float, int>;
+    /// The columns from `start` to `end` inclusive.
     void pcrange(int start, int end) const requires HVDetail::OneOf<T, double, float, int>;
     /// A mark for each entry: -, 0 or +, * for NaN, P for minus and M for plus infinity.
     void psigns() const requires HVDetail::OneOf<T, double, float, int, char>;

@@ -73,6 +73,8 @@ public:
     /// is only accepted a quarter of a second later, and that delay doubles with each wrong
     /// password in a row, up to 4 seconds.
     bool WaitForClient();
+    /// Connects to the container that listens on the local socket at `path`, which becomes this
+    /// one's client. A failure is reported.
     bool ConnectToServerSocket(const std::string &path);
     /// \}
 

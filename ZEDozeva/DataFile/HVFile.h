@@ -141,6 +141,7 @@ public:
 
     /// \name Writing
     /// \{
+
     /// True, with a report, if a write would be refused. Takes the lock if the handle has not.
     bool CheckWriteErrorState(const std::string &location) const;
     /// Whether this handle is the file's one writer, or the file system cannot lock; reports from
@@ -193,6 +194,7 @@ public:
 
     /// \name Reading text
     /// \{
+
     /// The next number, whatever lies before it; NaN, without a report, at the end of the file.
     double ReadAsciiNumber() const;
     /// Skips one stray byte between two numbers. More of them end the read without a report.

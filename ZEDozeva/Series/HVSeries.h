@@ -8,6 +8,9 @@
 /// Copies are handles on one series. When the last of them goes, the series saves its times and the
 /// box and range of its values. A series whose program was killed before that opens with every step
 /// that was added in full, and can be continued. Nothing is locked.
+///
+/// Each time must exceed the last by more than a millionth of their sum: steps of one length are
+/// refused from about the 500,000th on (see `SharedSave`).
 class HVSeries {
 public:
     /// A placeholder: it is invalid, so it has no values and takes none.
@@ -55,19 +58,28 @@ public:
 
     /// \name What a typed series is made of
     /// \{
+
     /// Starts a step. Reports and returns false unless the series takes values, `time` is finite,
     /// not negative and clearly later than the last, and the storage takes saves; a storage that
     /// refuses them, as a file that another handle writes does, reports that once and the series
     /// stays as it was.
+    ///
+    /// Clearly later means by more than a millionth of the sum of the two times
+    /// (`TimeConsideredTheSame`), so that a long run needs ever longer steps. Of the times 0, h,
+    /// 2h, and so on, those from about the 500,000th on are refused, each with "Time values are too
+    /// close together.": every other one up to the millionth, two in three up to the 1.5
+    /// millionth, and more beyond.
     bool SharedSave(double time);
 
     /// The name of the entry of a step, or of the last step.
     std::string baseName(int step) const { return content->StepName(step); }
     std::string baseName() const { return baseName(HowManySaved() - 1); }
 
-    /// A region with a bound that is NaN adds nothing.
+    /// A box with a bound that is NaN adds nothing.
     void AddToBBox(const HVRegion2D &box);
+    /// A box with a bound that is NaN adds nothing.
     void AddToBBox(const HVRegion3D &box);
+    /// A range with a bound that is NaN adds nothing.
     void AddToValueRange(const HVRegion1D &range);
 
     /// The data file whose path is saved under `name` + "_file", opened read-only.

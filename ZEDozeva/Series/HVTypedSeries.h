@@ -93,6 +93,7 @@ public:
 protected:
     /// \name Defaults
     /// \{
+
     /// See the constructor of `HVSeries`.
     static constexpr const char *kFinalSuffix = "";
     /// The suffixes of the entries that only some values save.

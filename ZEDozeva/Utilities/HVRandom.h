@@ -51,9 +51,11 @@ public:
     /// Exponent a, scale b.
     double Pareto(double a, double b);
 
-    /// Gamma draws of scale 1: for a whole shape (0 if n < 1), for 0 < a < 1 and for a > 1.
+    /// A gamma draw of scale 1 and the whole shape n; 0 if n < 1.
     double GammaInteger(int n);
+    /// A gamma draw of scale 1 and a shape 0 < a < 1.
     double GammaFraction(double a);
+    /// A gamma draw of scale 1 and a shape a > 1.
     double GammaLarge(double a);
     /// \}
 

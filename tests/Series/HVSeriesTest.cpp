@@ -37,6 +37,20 @@ TEST(Series, RefusesATimeThatDoesNotClearlyFollowTheLast)
     EXPECT_EQ(ReadAs<HVRegion1D>(storage, "SeqInfo_x_VRange"), HVRegion1D(5, 6));
 }
 
+TEST(Series, StepsOfOneLengthAreRefusedEveryOtherOneFromAboutTheHalfMillionth)
+{
+    // Only the last time counts, so the series may start where a long run would be.
+    Recorder storage;
+    HVSeriesRealNumber series(storage, "x");
+    series.Add(0, 499'998);
+    const Lines reports = ReportsOf([&] {
+        for (int step = 499'999; step <= 500'004; ++step)
+            series.Add(step, step);
+    });
+    EXPECT_EQ(series.TimeValues(), Vector<double>({499'998, 499'999, 500'000, 500'002, 500'004}));
+    EXPECT_EQ(reports, Lines(2, "HVSeriesReal Number: Time values are too close together."));
+}
+
 TEST(Series, FindsTheStepThatHoldsAtATime)
 {
     Recorder storage;

@@ -30,6 +30,7 @@ public:
     /// \name Optional parts
     /// Asking for one that is absent is reported, unless the grid is empty.
     /// \{
+
     /// P x 1. The grid carries them and gives them no meaning.
     const HVIntArray &PointNumbers() const;
     /// 3 x T. Side s of a triangle joins its corners s and s + 1; entry (s, t) is 3·t' + s' for the

@@ -68,7 +68,7 @@ private:
 /// sequences used, so often that one value would take hundreds of millions of steps, and printing
 /// refuses shared leaves and sub-functions that would fill the text with millions of copies;
 /// reading refuses what evaluating refuses. A Bessel function whose order would take more steps
-/// than are left is reported once in an evaluation and gives 0.
+/// than are left is reported once in an evaluation, or in an evaluation over an array, and gives 0.
 class HVFunctionStorage {
 public:
     /// How deep sub-functions may lie inside sub-functions.

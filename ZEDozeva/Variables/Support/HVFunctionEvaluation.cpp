@@ -129,18 +129,18 @@ void RunLanes(const FunctionProgram &program, const double *x, int count, double
 
 namespace {
 
-/// The function of a sequence, if what is left of `spare` allows for the steps that it takes.
-double OfSequence(const FunctionRow &function, Sequence values, std::int64_t &spare)
+/// The function of a sequence, if what is left of the budget allows for the steps that it takes.
+double OfSequence(const FunctionRow &function, Sequence values, FunctionProgram::Budget &budget)
 {
     const std::int64_t steps = function.stepsOf ? function.stepsOf(values) : 0;
-    if (steps <= std::max<std::int64_t>(spare, 0)) {
-        spare -= steps;
+    if (steps <= budget.spare) {
+        budget.spare -= steps;
         return function.ofSequence(values);
     }
-    if (spare >= 0)
+    if (!budget.refused)
         HVErrorMessage("HVFunctionLeaf::Evaluate",
                        "Invalid format - a Bessel function of so large an order takes too long.");
-    spare = -1; // one report is enough
+    budget = {.spare = 0, .refused = true}; // nothing more of the kind in this run
     return 0;
 }
 
@@ -148,11 +148,18 @@ double OfSequence(const FunctionRow &function, Sequence values, std::int64_t &sp
 
 void FunctionProgram::Run(const double *arguments, double *slots) const
 {
-    std::int64_t spare = spareSteps;
-    Run(arguments, slots, spare);
+    bool refused = false;
+    Run(arguments, slots, refused);
 }
 
-void FunctionProgram::Run(const double *arguments, double *slots, std::int64_t &spare) const
+void FunctionProgram::Run(const double *arguments, double *slots, bool &refused) const
+{
+    Budget budget{.spare = spareSteps, .refused = refused};
+    Run(arguments, slots, budget);
+    refused = budget.refused;
+}
+
+void FunctionProgram::Run(const double *arguments, double *slots, Budget &budget) const
 {
     for (const Step &step : steps) {
         double *const v = slots + step.at;
@@ -182,10 +189,10 @@ void FunctionProgram::Run(const double *arguments, double *slots, std::int64_t &
             v[0] = step.function->ofValue(v[0]);
             break;
         case Action::OfSequence:
-            v[0] = OfSequence(*step.function, {v, step.length}, spare);
+            v[0] = OfSequence(*step.function, {v, step.length}, budget);
             break;
         case Action::Call:
-            subFunctions[step.index]->Run(v, v + step.length, spare);
+            subFunctions[step.index]->Run(v, v + step.length, budget);
             v[0] = v[step.length];
             break;
         case Action::SequenceWithSequence:
@@ -212,8 +219,7 @@ double FunctionProgram::Run(const double *arguments) const
     double usual[kUsualSlots];
     std::vector<double> many(slotCount > kUsualSlots ? slotCount : 0);
     double *slots = many.empty() ? usual : many.data();
-    std::int64_t spare = spareSteps;
-    Run(arguments, slots, spare);
+    Run(arguments, slots);
     return slots[0];
 }
 
@@ -251,8 +257,9 @@ HVMutableDoubleArray EachValue(const FunctionProgram &program, const HVDoubleArr
 {
     if (!WorksLaneByLane(program)) {
         std::vector<double> slots(program.slotCount);
+        bool refused = false; // reported once for the whole array
         return MapEntries(values, [&](double x) {
-            program.Run(&x, slots.data());
+            program.Run(&x, slots.data(), refused);
             return slots[0];
         });
     }

@@ -17,7 +17,9 @@ public:
     /// and z in that order.
     const HVFunction &Function() const { return function; }
 
-    /// The value at each entry, in an array of the same shape.
+    /// The value at each entry, in an array of the same shape. Each value is worked out as alone
+    /// and brings its own reports, except that a Bessel function refused for its order is reported
+    /// once for the whole array.
     HVMutableDoubleArray operator()(const HVDoubleArray &values) const requires(unknowns == 1)
     {
         return function.EvaluateEach(values);

@@ -54,8 +54,19 @@ struct FunctionProgram {
 
     /// Needs `slotCount` slots, and leaves the result in the first `resultLength` of them.
     void Run(const double *arguments, double *slots) const;
+    /// The same as one of the runs of a call over many values. Each run has `spareSteps` of its
+    /// own, but a function that would take more is reported only while `refused` is false, which
+    /// the report sets.
+    void Run(const double *arguments, double *slots, bool &refused) const;
     /// The same for a single value, with slots of its own.
     double Run(const double *arguments) const;
+
+    /// What a run has left to spend on functions whose steps depend on their values, and whether
+    /// one has been refused.
+    struct Budget {
+        std::int64_t spare = 0;
+        bool refused = false;
+    };
 
     std::vector<Step> steps;
     /// What one run may spend on functions whose steps depend on their values. A function that
@@ -68,8 +79,8 @@ struct FunctionProgram {
     int resultLength = 1;
 
 private:
-    /// `spare` is shared with the sub-functions that the run calls.
-    void Run(const double *arguments, double *slots, std::int64_t &spare) const;
+    /// `budget` is shared with the sub-functions that the run calls.
+    void Run(const double *arguments, double *slots, Budget &budget) const;
 };
 
 } // namespace HVDetail

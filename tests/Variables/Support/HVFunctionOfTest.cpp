@@ -91,6 +91,35 @@ TEST(FunctionOf, AnArrayGivesWhatEachValueGivesAlone)
     }
 }
 
+TEST(FunctionOf, ABesselFunctionRefusedAtManyEntriesIsReportedOnceForTheArray)
+{
+    // jn(x, 1e10): an order of a few hundred takes as many steps, one of 2e9 more than a value
+    // may take. Each value keeps its own allowance, also after a refusal.
+    const HVFunction1D f(
+        Tree({{.type = LeafType::Function, .left = 1, .functionName = FunctionName::Jn},
+              {.type = LeafType::List},
+              {.type = LeafType::Unknown},
+              {.value = 1e10}},
+             {"x"}, {Vector<int>({2, 3})}));
+    HVMutableDoubleArray values(10000);
+    for (int i = 0; i < values.Length(); ++i)
+        values(i) = i % 2 == 0 ? 2e9 + i : 200 + i % 300;
+
+    HVDoubleArray results;
+    EXPECT_EQ(ReportsOf([&] { results = f(values); }),
+              Lines{"HVFunctionLeaf::Evaluate: Invalid format - a Bessel function of so large an "
+                    "order takes too long."});
+    ASSERT_EQ(results.Length(), values.Length());
+    const Lines alone = ReportsOf([&] {
+        for (int i = 0; i < values.Length(); ++i) {
+            const double value = values(i);
+            EXPECT_EQ(results(i), f.Function().Evaluate(&value)) << "at " << value;
+        }
+    });
+    EXPECT_EQ(std::ssize(alone), values.Length() / 2);
+    EXPECT_NE(results(1), 0);
+}
+
 TEST(FunctionOf, IsSavedAsItsExpression)
 {
     const HVFunction1D f(sin(x));
