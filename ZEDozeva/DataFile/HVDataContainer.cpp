@@ -150,10 +150,12 @@ void HVDataContainer::printInfo() const
 {
     constexpr int kRuleWidth = 64;
     const std::scoped_lock lock(AccessLock());
-    std::vector<std::string> lines;
-    for (const auto &[name, entry] : storage->content)
-        lines.push_back(ListingLine(name, TagOf(entry.type), SummaryOf(entry)));
-    PrintListing(kRuleWidth, "Content of data container", lines);
+    const ContainerContent &content = storage->content;
+    const std::vector<std::string> lines = LinesShown(content, {}, [](const auto &named) {
+        const auto &[name, entry] = named;
+        return ListingLine(name, TagOf(entry.type), SummaryOf(entry));
+    });
+    PrintListing(kRuleWidth, "Content of data container", content.size(), lines);
 }
 
 HVDataContainerEntry HVDataContainer::FindVariable(const std::string &name) const

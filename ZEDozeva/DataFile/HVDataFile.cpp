@@ -177,12 +177,24 @@ std::string HVDataFile::ReadText(const std::string &name) const
     return TextOf(text.ends_with('\0') ? BeforeZero(text) : text, kReadStringLocation);
 }
 
+// The reads that the lines make take the lock themselves.
 void HVDataFile::printInfo() const
 {
-    std::multimap<std::int64_t, std::string> lines;
-    for (const std::string &name : AllVariableNames()) {
-        const HVDataEntry entry = FindVariable(name);
-        lines.emplace(entry.location, LineFor(*this, name, entry));
+    const Abridgement abridgement{350, 30, " entries"};
+    std::size_t count = 0;
+    std::vector<std::string> names;
+    {
+        const std::scoped_lock lock(content->mutex);
+        std::vector<PlacedName> entries;
+        entries.reserve(content->Entries().size());
+        for (const auto &[name, entry] : content->Entries())
+            entries.emplace_back(entry.location, name);
+        count = entries.size();
+        names = NamesShownInFileOrder(std::move(entries), abridgement);
     }
-    PrintFileListing(content->File().Name(), "1 entry", lines, {350, 30, " entries"});
+    std::vector<std::string> lines;
+    lines.reserve(names.size());
+    for (const std::string &name : names)
+        lines.push_back(LineFor(*this, name, FindVariable(name)));
+    PrintFileListing(content->File().Name(), "1 entry", count, lines, abridgement);
 }

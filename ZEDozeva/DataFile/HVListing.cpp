@@ -2,6 +2,9 @@
 #include <ZEDozeva/Support/HVPrint.h>
 #include <ZEDozeva/Support/HVUtilities.h>
 
+#include <algorithm>
+#include <span>
+
 namespace HVDetail {
 
 namespace {
@@ -40,8 +43,31 @@ std::string ArraySummary(int m, int n, int o, const std::function<double()> &num
     return m == 1 ? HVFloat2StringShort(number()) : std::to_string(m) + " numbers";
 }
 
-void PrintListing(int ruleWidth, const std::string &heading, const std::vector<std::string> &lines,
-                  const Abridgement &abridgement)
+bool Abridgement::ShowsAll(std::size_t count)
+{
+    return count <= kLongestWholeListing;
+}
+
+// Two entries at one place, which only a damaged index can give, go by name.
+std::vector<std::string> NamesShownInFileOrder(std::vector<PlacedName> entries,
+                                               const Abridgement &abridgement)
+{
+    if (Abridgement::ShowsAll(entries.size())) {
+        std::ranges::sort(entries);
+    } else {
+        const auto headEnd = entries.begin() + static_cast<std::ptrdiff_t>(abridgement.head);
+        const auto tailBegin = entries.end() - static_cast<std::ptrdiff_t>(abridgement.tail);
+        std::ranges::nth_element(entries, headEnd);
+        std::ranges::nth_element(headEnd, tailBegin, entries.end());
+        std::ranges::sort(entries.begin(), headEnd);
+        std::ranges::sort(tailBegin, entries.end());
+    }
+    return LinesShown(entries, abridgement,
+                      [](const PlacedName &entry) { return std::string(entry.second); });
+}
+
+void PrintListing(int ruleWidth, const std::string &heading, std::size_t count,
+                  const std::vector<std::string> &shown, const Abridgement &abridgement)
 {
     const std::string rule(ruleWidth, '-');
     PrintLine(rule, '\n', heading, '\n', rule);
@@ -50,24 +76,20 @@ void PrintListing(int ruleWidth, const std::string &heading, const std::vector<s
         for (const std::string &line : some)
             PrintLine(line);
     };
-    if (lines.size() <= kLongestWholeListing)
-        return print(lines);
-    print(std::span(lines).first(abridgement.head));
-    PrintLine("Skipping ", lines.size() - abridgement.head - abridgement.tail, abridgement.noun);
-    print(std::span(lines).last(abridgement.tail));
+    if (Abridgement::ShowsAll(count))
+        return print(shown);
+    print(std::span(shown).first(abridgement.head));
+    PrintLine("Skipping ", count - abridgement.head - abridgement.tail, abridgement.noun);
+    print(std::span(shown).subspan(abridgement.head));
 }
 
-void PrintFileListing(const std::string &fileName, const char *oneEntry,
-                      const std::multimap<std::int64_t, std::string> &lines,
-                      const Abridgement &abridgement)
+void PrintFileListing(const std::string &fileName, const char *oneEntry, std::size_t count,
+                      const std::vector<std::string> &shown, const Abridgement &abridgement)
 {
-    std::string count = std::to_string(lines.size()) + " entries";
-    if (lines.size() < 2)
-        count = lines.empty() ? "empty" : oneEntry;
-    std::vector<std::string> inFileOrder;
-    for (const auto &[location, line] : lines)
-        inFileOrder.push_back(line);
-    PrintListing(kFileRuleWidth, "Content of " + Quoted(fileName) + " - " + count, inFileOrder,
+    std::string heading = std::to_string(count) + " entries";
+    if (count < 2)
+        heading = count == 0 ? "empty" : oneEntry;
+    PrintListing(kFileRuleWidth, "Content of " + Quoted(fileName) + " - " + heading, count, shown,
                  abridgement);
 }
 

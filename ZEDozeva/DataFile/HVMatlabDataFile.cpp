@@ -313,8 +313,13 @@ std::string HVMatlabDataFile::ReadText(const std::string &name) const
 
 void HVMatlabDataFile::printInfo() const
 {
-    std::multimap<std::int64_t, std::string> lines;
-    for (const auto &[name, entry] : content->table.entries)
-        lines.emplace(entry.location, LineFor(*this, name, entry.header));
-    PrintFileListing(content->file.File().Name(), "one entry", lines);
+    const std::map<std::string, HVMatlabDataEntry> &table = content->table.entries;
+    std::vector<PlacedName> entries;
+    entries.reserve(table.size());
+    for (const auto &[name, entry] : table)
+        entries.emplace_back(entry.location, name);
+    std::vector<std::string> lines;
+    for (const std::string &name : NamesShownInFileOrder(std::move(entries), {}))
+        lines.push_back(LineFor(*this, name, table.at(name).header));
+    PrintFileListing(content->file.File().Name(), "one entry", table.size(), lines);
 }

@@ -6,6 +6,7 @@
 
 #include <gmock/gmock.h>
 
+#include <sstream>
 #include <thread>
 
 namespace {
@@ -135,6 +136,23 @@ long ......................... - string - ""abcdefghijklmno..." - 26 characters"
 nnnnnnnnnnnnnnnnnnnnnnnnnnnnn  - UShort - 2 x 3 x 4 array
 odd .......................... - ?????? - Empty
 )");
+}
+
+TEST(DataContainer, ListsTheFirst390AndTheLast10OfManyEntries)
+{
+    HVDataContainer container;
+    for (int i = 0; i < 450; ++i)
+        container.Save(i, "v" + std::to_string(100 + i));
+    std::istringstream listing(InfoOf(container));
+    Lines lines;
+    for (std::string line; std::getline(listing, line);)
+        lines.push_back(line);
+    ASSERT_EQ(lines.size(), 3 + 401U);
+    EXPECT_EQ(lines[3], "v100 ......................... -    int - 0");
+    EXPECT_EQ(lines[392], "v489 ......................... -    int - 389");
+    EXPECT_EQ(lines[393], "Skipping 50 entries.");
+    EXPECT_EQ(lines[394], "v540 ......................... -    int - 440");
+    EXPECT_EQ(lines.back(), "v549 ......................... -    int - 449");
 }
 
 TEST(DataContainer, TwoThreadsMayOverwriteTwoContainersWithEachOther)

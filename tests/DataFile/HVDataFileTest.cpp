@@ -9,6 +9,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
+#include <sstream>
 #include <thread>
 
 #include <fcntl.h>
@@ -789,6 +790,56 @@ TEST_F(DataFile, ListsItsEntries)
     EXPECT_EQ(std::ranges::count(InfoOf(file), '\n'), 3 + 399);
     file.Save(399, "399");
     EXPECT_NE(InfoOf(file).find("- 349\nSkipping 20 entries\n370 "), std::string::npos);
+}
+
+// Of 450 entries it shows the first 350 and the last 30 in file order, which here is not the order
+// of their names, and reads the values of these alone: a number that no read knows in the skipped
+// middle is not reported, and the lines around it stay as they were.
+TEST_F(DataFile, ListsAndReadsOnlyTheEntriesThatItShows)
+{
+    constexpr int kCount = 450;
+    const auto nameAt = [](int at) { return "v" + std::to_string(100 + at * 7 % kCount); };
+    const auto bytesWith = [&](std::initializer_list<int> unknown) {
+        std::string bytes = kHeader;
+        for (int at = 0; at < kCount; ++at) {
+            const int code = std::ranges::find(unknown, at) == unknown.end() ? 1 : 3;
+            const long long value = std::bit_cast<long long>(double(at));
+            bytes += Entry(41, {code, 1, 1, 1, 5}, nameAt(at) + '\0' + LittleEndian(value, 8));
+        }
+        return bytes;
+    };
+    const auto listing = [&](std::initializer_list<int> unknown) {
+        Lines printed;
+        std::istringstream text(InfoOf(Holding(bytesWith(unknown))));
+        for (std::string line; std::getline(text, line);)
+            if (!line.starts_with("dataFile."))
+                printed.push_back(line);
+        return printed;
+    };
+    const Lines readable = listing({});
+    Lines names, expected;
+    for (const std::string &line : readable)
+        names.push_back(line.substr(0, line.find(' ')));
+    for (int at = 0; at < kCount; ++at)
+        if (at < 350 || at >= kCount - 30)
+            expected.push_back(nameAt(at));
+    expected.insert(expected.begin() + 350, "Skipping");
+    EXPECT_EQ(Lines(names.begin() + 3, names.end()), expected);
+    EXPECT_EQ(readable[3 + 350], "Skipping 70 entries");
+
+    Lines withUnknown;
+    EXPECT_EQ(ReportsOf([&] {
+                  withUnknown = listing({10, 350, 400, 419, 440});
+              }),
+              Lines(2, "dataFile.ReadDoubleArray(name): Trying to read in a string."));
+    Lines shown = readable;
+    for (const int at : {10, 440}) {
+        const std::string name = nameAt(at) + ' ';
+        *std::ranges::find_if(shown, [&](const std::string &line) {
+            return line.starts_with(name);
+        }) = name + std::string(25, '.') + " - ?????? - 0";
+    }
+    EXPECT_EQ(withUnknown, shown);
 }
 
 class IndexFile : public DataFile {

@@ -5,7 +5,10 @@
 #include "Helpers/Reports.h"
 #include "Helpers/Storages.h"
 
+#include <bit>
+#include <cstdint>
 #include <fstream>
+#include <sstream>
 
 using namespace std::string_literals;
 
@@ -235,6 +238,59 @@ TEST_F(MatlabFile, ListsItsEntries)
     EXPECT_EQ(InfoOf(file), rule + "Content of \"m.mat\" - 3 entries\n" + rule + first +
                                 "B_3D ......................... - double - 2\n"
                                 "B ............................ - UShort - 6 x 4 array\n");
+}
+
+// Of 450 entries it shows the first 390 and the last 10 in file order, which here is not the order
+// of their names, and reads the values of these alone: a matrix of a type that no read knows in the
+// skipped middle is not reported, and the lines around it stay as they were.
+TEST_F(MatlabFile, ListsAndReadsOnlyTheEntriesThatItShows)
+{
+    constexpr int kCount = 450;
+    const auto nameAt = [](int at) { return "v" + std::to_string(100 + at * 7 % kCount); };
+    const auto bytesWith = [&](std::initializer_list<int> unknown) {
+        std::string bytes;
+        for (int at = 0; at < kCount; ++at) {
+            const int code = std::ranges::find(unknown, at) == unknown.end() ? 1000 : 1001;
+            const auto value = std::bit_cast<std::uint64_t>(double(at));
+            std::string data;
+            for (int shift = 56; shift >= 0; shift -= 8)
+                data += static_cast<char>(value >> shift);
+            bytes += Entry({code, 1, 1, 0, 5}, nameAt(at) + '\0' + data);
+        }
+        return bytes;
+    };
+    const auto listing = [&](std::initializer_list<int> unknown) {
+        Lines printed;
+        std::istringstream text(InfoOf(Holding(bytesWith(unknown))));
+        for (std::string line; std::getline(text, line);)
+            if (!line.starts_with("dataFile."))
+                printed.push_back(line);
+        return printed;
+    };
+    const Lines readable = listing({});
+    Lines names, expected;
+    for (const std::string &line : readable)
+        names.push_back(line.substr(0, line.find(' ')));
+    for (int at = 0; at < kCount; ++at)
+        if (at < 390 || at >= kCount - 10)
+            expected.push_back(nameAt(at));
+    expected.insert(expected.begin() + 390, "Skipping");
+    EXPECT_EQ(Lines(names.begin() + 3, names.end()), expected);
+    EXPECT_EQ(readable[3 + 390], "Skipping 50 entries.");
+
+    Lines withUnknown;
+    EXPECT_EQ(ReportsOf([&] {
+                  withUnknown = listing({10, 390, 420, 439, 445});
+              }),
+              Lines(2, "dataFile.ReadDoubleArray(name): Illegal type."));
+    Lines shown = readable;
+    for (const int at : {10, 445}) {
+        const std::string name = nameAt(at) + ' ';
+        *std::ranges::find_if(shown, [&](const std::string &line) {
+            return line.starts_with(name);
+        }) = name + std::string(25, '.') + " - ?????? - 0";
+    }
+    EXPECT_EQ(withUnknown, shown);
 }
 
 } // namespace
