@@ -54,8 +54,9 @@ public:
     /// thus learns of a refusal before any of them.
     virtual bool TakesSaves() { return true; }
 
-    /// Whether a write or a flush has failed, which has been reported. What was saved after the last
-    /// flush that succeeded may then be lost, though it is still listed. Nothing is reported here.
+    /// Whether a write or a flush has failed, which has been reported. What was saved after the
+    /// last flush that succeeded may then be lost, though it is still listed. Nothing is reported
+    /// here.
     virtual bool HasFailedToWrite() const { return false; }
 
     /// An entry of another element type is converted, as HVArrayConversion.h describes.
