@@ -133,6 +133,12 @@ bool HVDataFile::TakesSaves()
         "HVDataFile::Save", [&] { return content->PrepareToAppend(); }, false);
 }
 
+bool HVDataFile::HasFailedToWrite() const
+{
+    const std::scoped_lock lock(content->mutex);
+    return content->HasFailedToWrite();
+}
+
 std::optional<AnyArray> HVDataFile::ReadArray(const std::string &name, ElementType wanted) const
 {
     const char *location = kReadLocations[wanted];

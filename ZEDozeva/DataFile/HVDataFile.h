@@ -50,6 +50,7 @@ public:
     void Flush() const override;
     /// Makes the file ready for a save, as the first save does.
     bool TakesSaves() override;
+    bool HasFailedToWrite() const override;
 
     /// Ends at the first zero byte; `ReadCharArray` gives every byte of a string.
     std::string ReadString(const std::string &name) const override;

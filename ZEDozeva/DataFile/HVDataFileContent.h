@@ -26,6 +26,7 @@ public:
 
     void StartIndex();
     void Flush();
+    bool HasFailedToWrite() const { return file.HasFailed(); }
 
     std::mutex mutex;
 

@@ -54,6 +54,11 @@ public:
     /// thus learns of a refusal before any of them.
     virtual bool TakesSaves() { return true; }
 
+    /// Whether a write or a flush has failed, which has been reported. What was saved after the
+    /// last flush that succeeded may then be lost, though it is still listed. Nothing is reported
+    /// here.
+    virtual bool HasFailedToWrite() const { return false; }
+
     /// An entry of another element type is converted, as HVArrayConversion.h describes.
     virtual HVDoubleArray ReadDoubleArray(const std::string &name) const = 0;
     virtual HVFloatArray ReadFloatArray(const std::string &name) const = 0;

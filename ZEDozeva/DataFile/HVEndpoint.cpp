@@ -2,6 +2,7 @@
 #include <ZEDozeva/DataFile/HVWire.h>
 #include <ZEDozeva/Support/HVPrint.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace HVDetail {
@@ -113,7 +114,7 @@ bool Endpoint::Listen(const SocketAddress &address, const char *failure, const s
     std::filesystem::path file = path.empty() ? "" : std::filesystem::absolute(path, ignored);
     const std::scoped_lock lock(mutex);
     if (file != socketPath)
-        RemoveSocketFile();
+        RemoveSocketFile(kRegistering);
     socketPath = std::move(file);
     listenSocket = std::make_shared<Socket>(std::move(socket));
     login = newLogin;
@@ -226,7 +227,7 @@ void Endpoint::Quit()
         clientWasDropped = true;
     ShutDownAndForget(applicant);
     ShutDownAndForget(clientSocket);
-    RemoveSocketFile();
+    RemoveSocketFile("HVDataContainer::ForceQuit");
 }
 
 bool Endpoint::QuitRequested() const
@@ -235,11 +236,26 @@ bool Endpoint::QuitRequested() const
     return quitRequested;
 }
 
-void Endpoint::RemoveSocketFile()
+void Endpoint::RemoveSocketFile(const char *location)
 {
     if (!socketPath.empty())
-        unlink(socketPath.c_str());
+        RemoveSocketFileAt(socketPath, location);
     socketPath.clear();
+}
+
+// Another program may put a file in the socket's place between the two calls. No call removes a
+// name only while it is a socket, so that gap stays.
+bool RemoveSocketFileAt(const std::string &path, const char *location)
+{
+    struct stat status {};
+    // What cannot be looked at is no socket that could be removed; binding to it fails.
+    if (lstat(path.c_str(), &status) != 0)
+        return true;
+    if (!S_ISSOCK(status.st_mode))
+        return Fail(location,
+                    "The file " + Quoted(path) + " is not a socket, and is left as it is.");
+    unlink(path.c_str());
+    return true;
 }
 
 } // namespace HVDetail

@@ -26,6 +26,10 @@ struct LoginPace {
 void SetLoginPace(const LoginPace &pace);
 LoginPace CurrentLoginPace();
 
+/// Removes the socket file at `path`, such as one that an earlier run has left. Anything else there
+/// is left as it is, reported at `location`, and gives false. Nothing there gives true.
+bool RemoveSocketFileAt(const std::string &path, const char *location);
+
 /// Held for as long as a socket is in use. Another thread may shut the socket down meanwhile, but
 /// its descriptor cannot be closed and reused until the last holder is done.
 using SharedSocket = std::shared_ptr<const Socket>;
@@ -40,7 +44,7 @@ public:
         std::string password;
     };
 
-    ~Endpoint() { RemoveSocketFile(); }
+    ~Endpoint() { RemoveSocketFile("~HVDataContainer()"); }
 
     bool Listen(const std::string &path);
     bool Listen(std::uint16_t port, const Login &login);
@@ -63,7 +67,8 @@ private:
                 const std::optional<Login> &newLogin);
     /// Waits, unless `Quit` ends it first, as long as the wrong passwords so far demand.
     void HoldOffGuesses(std::unique_lock<std::mutex> &lock);
-    void RemoveSocketFile();
+    /// Only while it is a socket, since somebody may have put a file of theirs in its place.
+    void RemoveSocketFile(const char *location);
 
     std::atomic<bool> waitingForClient = false;
     std::atomic<bool> clientWasDropped = false;

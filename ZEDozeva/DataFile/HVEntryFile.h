@@ -76,6 +76,8 @@ public:
     std::optional<std::int64_t> Append(std::string_view head, std::span<const std::byte> data = {},
                                        int swapWidth = 1);
     void Flush();
+    /// Whether a write has failed, which has been reported.
+    bool HasFailed() const { return failed; }
     /// Whether somebody else has written between two of these appends.
     bool HasOtherWriter() const { return hasOtherWriter; }
 

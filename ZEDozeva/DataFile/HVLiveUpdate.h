@@ -11,8 +11,10 @@
 /// error list may grow at any time. A child that is forked later does not publish, and its exit
 /// leaves the parent's host alone.
 
-/// Listens on a local socket, in place of any file at the path, until the process exits. Only one
-/// call of either form can succeed. Both make the process ignore SIGPIPE.
+/// Listens on a local socket until the process exits, in place of a socket file that an earlier run
+/// left at the path. Anything else there is reported and left as it is, and the call gives false,
+/// so that another path can be tried. Only one call of either form can succeed. Both make the
+/// process ignore SIGPIPE.
 bool HVLivePublish(const std::string &path);
 /// Listens on a TCP port of every interface. Only the low 16 bits of `port` count, and they must
 /// not be 0. A host has to know the password, which travels unencrypted like the data.

@@ -42,10 +42,8 @@ std::shared_ptr<const ContainerContent> Frozen(const HVDataContainer &container)
 
 bool HVLiveUpdateStorage::Publish(const std::string &path)
 {
-    if (!MayPublish())
-        return false;
-    unlink(path.c_str());
-    return server.RegisterSocket(path) && StartThread();
+    return MayPublish() && RemoveSocketFileAt(path, kPublishing) && server.RegisterSocket(path) &&
+           StartThread();
 }
 
 bool HVLiveUpdateStorage::Publish(unsigned short port, const std::string &greeting,

@@ -185,6 +185,11 @@ bool HVMatlabDataFile::TakesSaves()
     return Guarded(kSaveLocation, takes, false);
 }
 
+bool HVMatlabDataFile::HasFailedToWrite() const
+{
+    return content->file.HasFailed();
+}
+
 void HVMatlabDataFile::Save(int value, const std::string &name)
 {
     Save(static_cast<double>(value), name);

@@ -42,6 +42,7 @@ public:
     bool SavedAsString(const std::string &name) const override;
     void Flush() const override;
     bool TakesSaves() override;
+    bool HasFailedToWrite() const override;
 
     std::string ReadString(const std::string &name) const override;
     void printInfo() const override;

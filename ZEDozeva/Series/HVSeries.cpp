@@ -151,6 +151,10 @@ bool HVSeries::NewStepIsSaved(const char *finalSuffix) const
 {
     const HVDataStorage &storage = DataFile();
     const std::string &entry = content->newStep;
+    // The storage took saves when the step began, so a write that has failed was one of its own,
+    // and lost at least its last entry, which is listed all the same.
+    if (storage.HasFailedToWrite())
+        return false;
     if (content->saveEachTime && !storage.Contains(content->newTimeEntry))
         return false;
     return *finalSuffix ? storage.Contains(entry + finalSuffix) : storage.Contains(entry);

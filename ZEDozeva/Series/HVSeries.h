@@ -93,7 +93,7 @@ protected:
     /// Takes back the steps from `step` on, for a step that could not be saved.
     void ForgetStepsFrom(int step);
     /// Whether the storage holds the time of the step just begun, if it is saved at each step, and
-    /// the entry that its value saves last.
+    /// the entry that its value saves last, and has written them without a failure.
     bool NewStepIsSaved(const char *finalSuffix) const;
 
 private:

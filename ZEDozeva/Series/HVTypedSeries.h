@@ -125,7 +125,8 @@ protected:
 
     /// The body of every `Add`. `save` is given the name of the new step's entry, and `summarize`
     /// is called once the step is counted. A step that runs out of memory, or whose entries the
-    /// storage did not take, is reported and not counted, so that the next one takes its name.
+    /// storage did not take or failed to write or flush, as on a full disk, is reported and not
+    /// counted, so that the next one takes its name.
     template <class Save, class Summarize>
     void AddStep(double time, Save save, Summarize summarize)
     {

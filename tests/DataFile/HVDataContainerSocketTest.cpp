@@ -177,6 +177,26 @@ TEST_F(ContainerSocket, TheListenerRemovesItsOwnFileWhereverTheProgramHasMoved)
     EXPECT_FALSE(exists("socket"));
 }
 
+// Somebody may remove the socket file and put one of theirs at the path.
+TEST_F(ContainerSocket, TheListenerLeavesAFileThatHasTakenThePlaceOfItsOwn)
+{
+    const auto leftAsItIs = [](const std::string &location, const std::string &name) {
+        return Lines{location + ": The file \"" + std::filesystem::absolute(name).string() +
+                     "\" is not a socket, and is left as it is."};
+    };
+    ASSERT_TRUE(server.RegisterSocket("first") && client.RegisterSocket("second"));
+    for (const std::string name : {"first", "second"}) {
+        std::filesystem::remove(name);
+        MakeFile(name, "precious");
+    }
+    EXPECT_EQ(ReportsOf([&] { server.ForceQuit(); }),
+              leftAsItIs("HVDataContainer::ForceQuit", "first"));
+    EXPECT_EQ(ReportsOf([&] { client = HVDataContainer(); }),
+              leftAsItIs("~HVDataContainer()", "second"));
+    EXPECT_EQ(BytesOfFile("first"), "precious");
+    EXPECT_EQ(BytesOfFile("second"), "precious");
+}
+
 TEST_F(ContainerSocket, OnlyTheExactPasswordEndsTheWait)
 {
     const PacedLogins pace(kHastyLogins);

@@ -12,6 +12,7 @@
 #include <thread>
 
 #include <pthread.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -67,6 +68,14 @@ std::string Command(std::string word, const Lines &names, int end = 0)
     for (const std::string &name : names)
         word += kWire.Text(name);
     return word + kWire.Int(end);
+}
+
+/// A socket file with nobody listening, as a run that was killed leaves it.
+void LeaveSocketFile(const std::string &path)
+{
+    using namespace HVDetail;
+    ASSERT_TRUE(Socket::Open(AF_UNIX).Listen(SocketAddress::Local(path)));
+    ASSERT_TRUE(std::filesystem::is_socket(path));
 }
 
 HVIntArray ManyNumbers()
@@ -269,7 +278,7 @@ TEST_P(LiveOnEitherSocket, ATransferThatTheTeardownCutsIsNoFailure)
 TEST_F(Live, AHostThatLeavesBetweenUpdatesIsFoundByTheNext)
 {
     live.Synchronize();
-    MakeFile(kPath, "left by an earlier run");
+    LeaveSocketFile(kPath);
     Publish(false);
     Connect().Update("", {});
     live.AddVariable("a", "String");
@@ -280,6 +289,34 @@ TEST_F(Live, AHostThatLeavesBetweenUpdatesIsFoundByTheNext)
     next.Acknowledge("a", "String");
     next.Update("", {});
     EXPECT_EQ(data.ReadString("Seq_a"), "String");
+}
+
+// A path typed wrong must cost the user no file. Each refusal leaves the state unpublished, so that
+// the next call can try another path.
+TEST_F(Live, OnlyASocketFileThatAnEarlierRunLeftIsTakenOver)
+{
+    namespace fs = std::filesystem;
+    MakeFile("precious.txt", "data");
+    fs::create_directory("folder");
+    fs::create_symlink("precious.txt", "link");
+    LeaveSocketFile("left");
+    fs::create_symlink("left", "link to a socket");
+    ASSERT_EQ(mkfifo("pipe", 0600), 0);
+    for (const std::string path : {"precious.txt", "folder", "link", "link to a socket", "pipe"}) {
+        EXPECT_EQ(ReportsOf([&] { EXPECT_FALSE(live.Publish(path)); }),
+                  Lines{"HVLiveUpdateStorage::Publish: The file \"" + path +
+                        "\" is not a socket, and is left as it is."});
+    }
+    EXPECT_EQ(BytesOfFile("precious.txt"), "data");
+    EXPECT_TRUE(fs::is_directory("folder"));
+    EXPECT_EQ(fs::read_symlink("link"), "precious.txt");
+    EXPECT_EQ(fs::read_symlink("link to a socket"), "left");
+    EXPECT_TRUE(fs::is_fifo("pipe"));
+
+    LeaveSocketFile(kPath);
+    live.Synchronize();
+    Publish(false);
+    Connect().Update("", {});
 }
 
 TEST_F(Live, AWrongPasswordLearnsNothing)

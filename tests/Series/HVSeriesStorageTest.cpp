@@ -37,6 +37,59 @@ HVDoubleArray TimesIn(HVDataStorage &storage)
     return HVSeriesRealNumber(storage, "x").TimeValues();
 }
 
+/// An array of `length` elements, each of them `time`.
+HVDoubleArray StepAt(int length, double time)
+{
+    HVMutableDoubleArray array(length);
+    std::fill(array.begin(), array.end(), time);
+    return array;
+}
+
+/// Adds the steps at 1, 2 and 3, and then one at 4 for which the disk has `room` bytes left.
+template <class File>
+void RefuseAStepOnAFullDisk(const char *path, int length, std::size_t room)
+{
+    std::optional<File> file(std::in_place, path, HVFile::CreateNew);
+    std::optional<HVSeriesArray> series(std::in_place, *file, "x");
+    for (const double time : {1, 2, 3})
+        series->Add(StepAt(length, time), time);
+    const std::size_t full = BytesOfFile(path).size() + room;
+    const Lines refused = ReportsOf([&] {
+        const FileSizeLimit limit(full);
+        series->Add(StepAt(length, 4), 4);
+    });
+    ASSERT_EQ(refused.size(), 1U);
+    EXPECT_TRUE(refused[0].ends_with("Could not write to the file \"" + std::string(path) + "\"."))
+        << refused[0];
+
+    File reader(path, HVFile::OpenReadOnly);
+    const HVSeriesArray opened(reader, "x");
+    for (const HVSeriesArray *handle : {&std::as_const(*series), &opened}) {
+        EXPECT_EQ(handle->HowManySaved(), 3);
+        EXPECT_EQ(handle->TimeNumber(2), 3);
+        EXPECT_EQ(ReportsOf([&] { EXPECT_EQ(handle->TimeNumber(3), 0); }).size(), 1U);
+        EXPECT_EQ(handle->Get(4), StepAt(length, 3));
+    }
+    // Once a write has failed, the handle takes no more saves.
+    EXPECT_EQ(ReportsOf([&] { series->Add(StepAt(length, 5), 5); }).size(), 1U);
+    EXPECT_EQ(series->HowManySaved(), 3);
+    ReportsOf([&] { series.reset(), file.reset(); });
+
+    // A MATLAB file that ends in part of an entry takes no saves, as its header says.
+    if (std::is_same_v<File, HVMatlabDataFile> && room > 0)
+        return;
+    {
+        File again(path, HVFile::OpenExisting);
+        HVSeriesArray continued(again, "x");
+        continued.Add(StepAt(length, 5), 5);
+    }
+    File continued(path, HVFile::OpenReadOnly);
+    const HVSeriesArray whole(continued, "x");
+    EXPECT_EQ(whole.TimeValues(), Vector<double>({1, 2, 3, 5}));
+    for (const double time : {1, 2, 3, 5})
+        EXPECT_EQ(whole.Get(time), StepAt(length, time)) << time;
+}
+
 TEST(SavedSeries, HasATagTheStepsAndTheSummariesOfItsLastHandle)
 {
     Recorder storage;
@@ -263,6 +316,20 @@ TEST(SavedSeries, AStepThatTheFileRefusesLeavesTheSeriesAsItWas)
         EXPECT_EQ(saved.Get(6), 50);
     }
     EXPECT_EQ(BytesOfFile(kPath), bytes);
+}
+
+// A step that fits into the stream's buffer fails at its flush, a larger one at its save. Either
+// way neither the handle nor a new one counts it.
+TEST(SavedSeries, AStepThatTheDiskRefusesIsNotCounted)
+{
+    const ScratchFolder folder;
+    for (const int length : {1, 5000}) {
+        for (const std::size_t room : {0, 1, 20, 60}) {
+            SCOPED_TRACE(std::to_string(length) + " values, room for " + std::to_string(room));
+            RefuseAStepOnAFullDisk<HVDataFile>(kPath, length, room);
+            RefuseAStepOnAFullDisk<HVMatlabDataFile>("run.mat", length, room);
+        }
+    }
 }
 
 // The child inherits a handle that has taken saves, and that it may not write.
