@@ -1,0 +1,218 @@
+#include <ZEDozeva/DataFile/HVFileCreation.h>
+#include <ZEDozeva/Support/HVError.h>
+#include <ZEDozeva/Support/HVPrint.h>
+
+#include <atomic>
+#include <cerrno>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace HVDetail;
+
+namespace {
+
+WriteLock Lock(int descriptor)
+{
+    int result = 0;
+    do
+        result = flock(descriptor, LOCK_EX | LOCK_NB);
+    while (result != 0 && errno == EINTR);
+    if (result == 0)
+        return WriteLock::Held;
+    return errno == EWOULDBLOCK ? WriteLock::Refused : WriteLock::Unsupported;
+}
+
+bool IsSameFile(const struct stat &a, const struct stat &b)
+{
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+/// Whether `name` still refers to the open file.
+bool IsNamed(const std::string &name, int descriptor)
+{
+    struct stat opened {};
+    struct stat named {};
+    return fstat(descriptor, &opened) == 0 && stat(name.c_str(), &named) == 0 &&
+           IsSameFile(opened, named);
+}
+
+/// As `Lock`, but a file that is no longer the one of that name, since somebody has removed or
+/// replaced it, is not taken: whatever went into it would be lost.
+WriteLock LockNamed(const std::string &name, int descriptor)
+{
+    const WriteLock lock = Lock(descriptor);
+    if (lock != WriteLock::Held || IsNamed(name, descriptor))
+        return lock;
+    flock(descriptor, LOCK_UN);
+    return WriteLock::Replaced;
+}
+
+/// How often a creation starts again because another run changed the file of its name meanwhile.
+constexpr int kCreationAttempts = 16;
+
+/// A new, empty file in the folder of `name`, under a name of its own, which is set to `made`.
+int CreateBeside(const std::string &name, std::string &made)
+{
+    static std::atomic<unsigned> count = 0;
+    const std::size_t slash = name.rfind('/');
+    const std::string folder = slash == std::string::npos ? "" : name.substr(0, slash + 1);
+    for (int attempt = 0; attempt < kCreationAttempts; ++attempt) {
+        made = folder + ".HVFile-" + std::to_string(getpid()) + '-' + std::to_string(count++);
+        const int descriptor = open(made.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (descriptor >= 0 || errno != EEXIST)
+            return descriptor;
+    }
+    return -1;
+}
+
+/// The old file behind `name`, for writing where it may be, else for reading.
+int OpenOld(const std::string &name)
+{
+    const int descriptor = open(name.c_str(), O_RDWR | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (descriptor >= 0 || errno == ENOENT)
+        return descriptor;
+    return open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+}
+
+/// Whether nothing may be made in the folder, which leaves the old file to be emptied in place.
+bool IsUnwritableFolder(int error)
+{
+    return error == EACCES || error == EPERM || error == EROFS;
+}
+
+/// One try at creating the file: its descriptor and lock where it is `Made`.
+struct Attempt {
+    Attempt(Creation outcome = Creation::Failed) : outcome(outcome) {}
+    Attempt(Descriptor &made, WriteLock lock)
+        : outcome(Creation::Made), descriptor(std::move(made)), lock(lock)
+    {}
+
+    Creation outcome;
+    Descriptor descriptor;
+    WriteLock lock = WriteLock::Unsupported;
+};
+
+/// The old regular file, emptied, where this run holds its lock or the file system cannot lock:
+/// no other writer then has it.
+Attempt Emptied(Descriptor &old, WriteLock lock)
+{
+    if (old.Get() < 0 || lock == WriteLock::Refused)
+        return {};
+    const int flags = fcntl(old.Get(), F_GETFL);
+    if (flags == -1 || (flags & O_ACCMODE) != O_RDWR || !IsRegular(old.Get()) ||
+        !ClearNonBlocking(old.Get()) || ftruncate(old.Get(), 0) != 0)
+        return {};
+    return {old, lock};
+}
+
+/// Where there is no file yet, it is created only if it is still missing, and locked. Otherwise the
+/// old file, if there is one behind the name, is locked, and a new one, made beside it and locked
+/// too, takes its name only then: no other writer can hold a file that is replaced, and a writer's
+/// file is never emptied. Old handles of the name find it replaced when they first lock. In a
+/// folder where nothing can be made, the locked old file is emptied instead.
+Attempt TryCreating(const std::string &name)
+{
+    Descriptor old(OpenOld(name));
+    struct stat link {};
+    const bool isMissing = old.Get() < 0 && errno == ENOENT;
+    if (isMissing && !(lstat(name.c_str(), &link) == 0 && S_ISLNK(link.st_mode))) {
+        Descriptor created(open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+        if (created.Get() < 0)
+            return errno == EEXIST ? Creation::Again : Creation::Failed;
+        const WriteLock lock = LockNamed(name, created.Get());
+        if (lock == WriteLock::Replaced)
+            return Creation::Again;
+        if (lock == WriteLock::Refused)
+            return Creation::Refused;
+        return {created, lock};
+    }
+
+    WriteLock oldLock = WriteLock::Refused;
+    if (old.Get() >= 0) {
+        oldLock = LockNamed(name, old.Get());
+        if (oldLock == WriteLock::Replaced ||
+            (oldLock == WriteLock::Refused && !IsNamed(name, old.Get())))
+            return Creation::Again;
+        if (oldLock == WriteLock::Refused)
+            return Creation::Refused;
+    }
+    std::string made;
+    Descriptor created(CreateBeside(name, made));
+    if (created.Get() < 0)
+        return IsUnwritableFolder(errno) ? Emptied(old, oldLock) : Creation::Failed;
+    const WriteLock lock = Lock(created.Get());
+    if (std::rename(made.c_str(), name.c_str()) != 0) {
+        unlink(made.c_str());
+        return {};
+    }
+    return {created, lock};
+}
+
+} // namespace
+
+namespace HVDetail {
+
+Descriptor::~Descriptor()
+{
+    if (descriptor >= 0)
+        close(descriptor);
+}
+
+bool IsRegular(int descriptor)
+{
+    struct stat status {};
+    return fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode);
+}
+
+bool ClearNonBlocking(int descriptor)
+{
+    const int flags = fcntl(descriptor, F_GETFL);
+    return flags != -1 && fcntl(descriptor, F_SETFL, flags & ~O_NONBLOCK) != -1;
+}
+
+std::FILE *StreamOf(Descriptor &descriptor, const char *mode)
+{
+    std::FILE *stream = fdopen(descriptor.Get(), mode);
+    if (stream)
+        descriptor.Release();
+    return stream;
+}
+
+WriteLock LockForWriting(const std::string &name, std::FILE *stream)
+{
+    return LockNamed(name, fileno(stream));
+}
+
+bool ReportRefusedLock(const std::string &location, const std::string &name, WriteLock lock)
+{
+    if (lock == WriteLock::Refused)
+        HVErrorMessage(location, "Another handle is writing to the file " + Quoted(name) + '.');
+    else if (lock == WriteLock::Replaced)
+        HVErrorMessage(location, "The file " + Quoted(name) + " has been replaced.");
+    else
+        return false;
+    return true;
+}
+
+Created CreateForWriting(const std::string &name, const char *mode, WritingStream &stream)
+{
+    const ForkHold hold;
+    for (int attempt = 0; attempt < kCreationAttempts; ++attempt) {
+        Attempt attempted = TryCreating(name);
+        if (attempted.outcome == Creation::Again)
+            continue;
+        if (attempted.outcome != Creation::Made)
+            return {attempted.outcome};
+        std::FILE *opened = StreamOf(attempted.descriptor, mode);
+        if (!opened)
+            return {};
+        stream.Take(opened, hold);
+        return {Creation::Made, attempted.lock};
+    }
+    return {Creation::Refused};
+}
+
+} // namespace HVDetail

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <ZEDozeva/DataFile/HVWritingStreams.h>
+
+#include <cstdio>
+#include <string>
+#include <utility>
+
+namespace HVDetail {
+
+/// A descriptor that is closed with the object.
+class Descriptor {
+public:
+    explicit Descriptor(int descriptor = -1) : descriptor(descriptor) {}
+    Descriptor(Descriptor &&other) noexcept : descriptor(other.Release()) {}
+    Descriptor &operator=(Descriptor &&) = delete;
+    ~Descriptor();
+
+    int Get() const { return descriptor; }
+    int Release() { return std::exchange(descriptor, -1); }
+
+private:
+    int descriptor;
+};
+
+bool IsRegular(int descriptor);
+
+/// A file is opened without waiting, as a named pipe would have it wait for a writer; once it is
+/// known to be a regular file, it is read and written as any other.
+bool ClearNonBlocking(int descriptor);
+
+/// The stream of the descriptor, which it then owns; null if there can be none.
+std::FILE *StreamOf(Descriptor &descriptor, const char *mode);
+
+/// `Replaced`: the file is no longer the one of its name, since somebody has removed or replaced
+/// it.
+enum class WriteLock { Held, Refused, Replaced, Unsupported };
+
+/// Takes the exclusive advisory lock of the open file behind `stream`, named `name`, without
+/// waiting. It belongs to that one opening of the file, so that a second opening is refused even
+/// in the same process, and it goes when the stream is closed.
+WriteLock LockForWriting(const std::string &name, std::FILE *stream);
+
+/// Reports a lock that was refused or replaced, and tells whether it did.
+bool ReportRefusedLock(const std::string &location, const std::string &name, WriteLock lock);
+
+/// What a try at creating a file came to.
+enum class Creation {
+    Made,
+    /// Another run changed the file of that name meanwhile, so that the try has to start again.
+    Again,
+    /// Another writer holds the file of that name.
+    Refused,
+    /// The file cannot be created.
+    Failed
+};
+
+struct Created {
+    Creation outcome = Creation::Failed;
+    /// `Held` or `Unsupported` where the file was made.
+    WriteLock lock = WriteLock::Unsupported;
+};
+
+/// Puts a new, empty file in the place of any file of that name, and gives `stream` its stream,
+/// locked, opened with the `fdopen` mode; it closes on exec, and is listed with no fork between.
+/// Of several runs that create one name at once, one makes the file and the others are refused.
+/// While another writer holds the old file, it is left as it is. Nothing is reported; never gives
+/// `Again`.
+Created CreateForWriting(const std::string &name, const char *mode, WritingStream &stream);
+
+} // namespace HVDetail
