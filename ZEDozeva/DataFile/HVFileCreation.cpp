@@ -14,7 +14,7 @@ using namespace HVDetail;
 
 namespace {
 
-WriteLock Lock(int descriptor)
+WriteLock LockOpenFile(int descriptor)
 {
     int result = 0;
     do
@@ -39,15 +39,19 @@ bool IsNamed(const std::string &name, int descriptor)
            IsSameFile(opened, named);
 }
 
-/// As `Lock`, but a file that is no longer the one of that name, since somebody has removed or
-/// replaced it, is not taken: whatever went into it would be lost.
-WriteLock LockNamed(const std::string &name, int descriptor)
+/// `lock`, just taken on the descriptor, unless the file is no longer the one of that name, since
+/// somebody has removed or replaced it: whatever went into it would be lost, so it is let go.
+WriteLock IfNamed(const std::string &name, int descriptor, WriteLock lock)
 {
-    const WriteLock lock = Lock(descriptor);
     if (lock != WriteLock::Held || IsNamed(name, descriptor))
         return lock;
     flock(descriptor, LOCK_UN);
     return WriteLock::Replaced;
+}
+
+WriteLock LockNamed(const std::string &name, Descriptor &descriptor)
+{
+    return IfNamed(name, descriptor.Get(), descriptor.Lock());
 }
 
 /// How often a creation starts again because another run changed the file of its name meanwhile.
@@ -122,7 +126,7 @@ Attempt TryCreating(const std::string &name)
         Descriptor created(open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
         if (created.Get() < 0)
             return errno == EEXIST ? Creation::Again : Creation::Failed;
-        const WriteLock lock = LockNamed(name, created.Get());
+        const WriteLock lock = LockNamed(name, created);
         if (lock == WriteLock::Replaced)
             return Creation::Again;
         if (lock == WriteLock::Refused)
@@ -132,7 +136,7 @@ Attempt TryCreating(const std::string &name)
 
     WriteLock oldLock = WriteLock::Refused;
     if (old.Get() >= 0) {
-        oldLock = LockNamed(name, old.Get());
+        oldLock = LockNamed(name, old);
         if (oldLock == WriteLock::Replaced ||
             (oldLock == WriteLock::Refused && !IsNamed(name, old.Get())))
             return Creation::Again;
@@ -143,7 +147,7 @@ Attempt TryCreating(const std::string &name)
     Descriptor created(CreateBeside(name, made));
     if (created.Get() < 0)
         return IsUnwritableFolder(errno) ? Emptied(old, oldLock) : Creation::Failed;
-    const WriteLock lock = Lock(created.Get());
+    const WriteLock lock = created.Lock();
     if (std::rename(made.c_str(), name.c_str()) != 0) {
         unlink(made.c_str());
         return {};
@@ -157,8 +161,24 @@ namespace HVDetail {
 
 Descriptor::~Descriptor()
 {
-    if (descriptor >= 0)
-        close(descriptor);
+    if (descriptor < 0)
+        return;
+    if (isLocked)
+        flock(descriptor, LOCK_UN);
+    close(descriptor);
+}
+
+int Descriptor::Release()
+{
+    isLocked = false;
+    return std::exchange(descriptor, -1);
+}
+
+WriteLock Descriptor::Lock()
+{
+    const WriteLock lock = LockOpenFile(descriptor);
+    isLocked = isLocked || lock == WriteLock::Held;
+    return lock;
 }
 
 bool IsRegular(int descriptor)
@@ -183,7 +203,8 @@ std::FILE *StreamOf(Descriptor &descriptor, const char *mode)
 
 WriteLock LockForWriting(const std::string &name, std::FILE *stream)
 {
-    return LockNamed(name, fileno(stream));
+    const int descriptor = fileno(stream);
+    return IfNamed(name, descriptor, LockOpenFile(descriptor));
 }
 
 bool ReportRefusedLock(const std::string &location, const std::string &name, WriteLock lock)

@@ -8,19 +8,34 @@
 
 namespace HVDetail {
 
+/// `Replaced`: the file is no longer the one of its name, since somebody has removed or replaced
+/// it.
+enum class WriteLock { Held, Refused, Replaced, Unsupported };
+
 /// A descriptor that is closed with the object.
+///
+/// The lock that it takes belongs to the open file, which a child shares until its fork handler
+/// runs or it starts a program, as the children of `system` and `popen` do at once. The lock is
+/// therefore let go before the descriptor is closed, so that no such child keeps it.
 class Descriptor {
 public:
     explicit Descriptor(int descriptor = -1) : descriptor(descriptor) {}
-    Descriptor(Descriptor &&other) noexcept : descriptor(other.Release()) {}
+    Descriptor(Descriptor &&other) noexcept
+        : descriptor(std::exchange(other.descriptor, -1)),
+          isLocked(std::exchange(other.isLocked, false))
+    {}
     Descriptor &operator=(Descriptor &&) = delete;
     ~Descriptor();
 
     int Get() const { return descriptor; }
-    int Release() { return std::exchange(descriptor, -1); }
+    /// The lock, if it took one, goes with it.
+    int Release();
+    /// Takes the exclusive advisory lock without waiting.
+    WriteLock Lock();
 
 private:
     int descriptor;
+    bool isLocked = false;
 };
 
 bool IsRegular(int descriptor);
@@ -32,13 +47,9 @@ bool ClearNonBlocking(int descriptor);
 /// The stream of the descriptor, which it then owns; null if there can be none.
 std::FILE *StreamOf(Descriptor &descriptor, const char *mode);
 
-/// `Replaced`: the file is no longer the one of its name, since somebody has removed or replaced
-/// it.
-enum class WriteLock { Held, Refused, Replaced, Unsupported };
-
 /// Takes the exclusive advisory lock of the open file behind `stream`, named `name`, without
 /// waiting. It belongs to that one opening of the file, so that a second opening is refused even
-/// in the same process, and it goes when the stream is closed.
+/// in the same process, and it goes when the stream is closed by its `WritingStream`.
 WriteLock LockForWriting(const std::string &name, std::FILE *stream);
 
 /// Reports a lock that was refused or replaced, and tells whether it did.

@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <pthread.h>
 #include <sched.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 namespace {
@@ -95,14 +96,23 @@ void WritingStream::Take(std::FILE *stream, const ForkHold &)
         next->previous = this;
 }
 
+// The lock of a writer belongs to the open file, which a child shares until its fork handler runs
+// or it starts a program, as the children of system() and popen() do at once. It is let go before
+// the stream is closed, so that no such child holds the next writer out, but only once the buffer
+// is out, so that no other writer comes in before that. A child's copy leaves its parent's lock
+// alone.
 int WritingStream::Close()
 {
     if (!stream)
         return 0;
     const ForkHold hold;
+    const bool isFlushed = std::fflush(stream) == 0;
+    if (isFlushed && !IsInherited())
+        flock(descriptor, LOCK_UN);
     WritingStreams::Unlist(*this);
     descriptor = -1;
-    return std::fclose(std::exchange(stream, nullptr));
+    const int closed = std::fclose(std::exchange(stream, nullptr));
+    return isFlushed ? closed : EOF;
 }
 
 bool WritingStream::IsInherited() const
