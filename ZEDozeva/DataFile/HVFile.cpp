@@ -44,9 +44,9 @@ bool PutText(const HVFile &file, const char *text, std::size_t bytes, const char
     return Put(file, text, bytes, location, "Could not write the string to the file.");
 }
 
-void Seek(const HVFile &file, long long offset, int origin)
+void Seek(const HVFile &file, long long offset, int origin, const char *location)
 {
-    if (file.IsOpen())
+    if (file.IsOpen() && !file.RefusesInherited(location))
         fseeko(file.GetFILE(), offset, origin);
 }
 
@@ -257,6 +257,8 @@ bool HVFile::WriteStringWithZero(const std::string &text) const
 
 bool HVFile::Flush() const
 {
+    if (RefusesInherited("HVFile::Flush()"))
+        return false;
     if (!IsOpen() || IsReadOnly() || std::fflush(GetFILE()) == 0)
         return true;
     return Fail("HVFile::Flush()", kDataNotWritten);
@@ -271,18 +273,18 @@ long long HVFile::Position() const
 
 void HVFile::SetPosition(long long position) const
 {
-    Seek(*this, position, SEEK_SET);
+    Seek(*this, position, SEEK_SET, "HVFile::SetPosition(position)");
 }
 
 void HVFile::MovePosition(long long distance) const
 {
     if (distance != 0)
-        Seek(*this, distance, SEEK_CUR);
+        Seek(*this, distance, SEEK_CUR, "HVFile::MovePosition(distance)");
 }
 
 void HVFile::MoveToEnd() const
 {
-    Seek(*this, 0, SEEK_END);
+    Seek(*this, 0, SEEK_END, "HVFile::MoveToEnd()");
 }
 
 // A child's descriptor is not the file, so nothing measured there is kept.

@@ -26,6 +26,9 @@ namespace HVDetail {
 struct WritingStreams {
     std::atomic_flag busy;
     WritingStream *first = nullptr;
+    /// Where a child's listed descriptors are sent: a child may have no descriptor to spare, and
+    /// then it can redirect only to one that is open already.
+    int sink = -1;
 
     // Never destroyed: streams may still close while the program exits.
     static WritingStreams &Get()
@@ -37,7 +40,21 @@ struct WritingStreams {
     // Never from within a hold: fork may be waiting for the hold with the handlers' lock taken.
     static void Register()
     {
-        [[maybe_unused]] static const int registered = pthread_atfork(Hold, Release, GiveUp);
+        [[maybe_unused]] static const int registered = [] {
+            OpenSink();
+            return pthread_atfork(Hold, Release, GiveUp);
+        }();
+    }
+
+    // Needs the list held, or no handler registered yet.
+    static void OpenSink()
+    {
+        int &sink = Get().sink;
+        if (sink >= 0)
+            return;
+        sink = open("/dev/null", O_RDWR | O_CLOEXEC);
+        if (sink < 0)
+            sink = open("/", O_RDONLY | O_CLOEXEC); // refuses every write
     }
 
     static void Hold()
@@ -47,18 +64,14 @@ struct WritingStreams {
     }
     static void Release() { Get().busy.clear(std::memory_order_release); }
 
-    // Runs in the child.
+    // Runs in the child, which keeps the sink for its own children.
     static void GiveUp()
     {
         forks.fetch_add(1, std::memory_order_relaxed);
-        int sink = open("/dev/null", O_RDWR | O_CLOEXEC);
-        if (sink < 0)
-            sink = open("/", O_RDONLY | O_CLOEXEC); // refuses every write
+        const int sink = Get().sink;
         for (const WritingStream *stream = Get().first; stream && sink >= 0; stream = stream->next)
             if (dup2(sink, stream->descriptor) >= 0)
                 fcntl(stream->descriptor, F_SETFD, FD_CLOEXEC);
-        if (sink >= 0)
-            close(sink);
         Release();
     }
 
@@ -72,10 +85,12 @@ struct WritingStreams {
     }
 };
 
+// A sink that could not be opened at first is tried again.
 ForkHold::ForkHold()
 {
     WritingStreams::Register();
     WritingStreams::Hold();
+    WritingStreams::OpenSink();
 }
 
 ForkHold::~ForkHold()

@@ -180,16 +180,21 @@ void ChildUsingTheWriter(HVDataFile &file, int told)
     std::exit(0);
 }
 
-// The child shares its parent's stream, buffer and offset, and exit() writes out every stream.
+// The child shares its parent's stream, buffer and offset, and exit() writes out every stream. A
+// child forked with no descriptor to spare can open nothing to send its copies to.
 TEST_F(DataFile, AForkedChildWritesNothingOfItsParentsAndIsRefused)
 {
     const std::string inherited =
         "The handle on the file \"d.hvbin\" was opened by the parent process.";
-    for (const bool childUsesIt : {false, true}) {
-        SCOPED_TRACE(childUsesIt);
+    const std::pair<bool, bool> children[] = {{false, false}, {true, false}, {false, true}};
+    for (const auto &[childUsesIt, hasNoDescriptorToSpare] : children) {
+        SCOPED_TRACE(testing::Message() << childUsesIt << hasNoDescriptorToSpare);
         HVDataFile file = WithAnUnflushedSave("d.hvbin");
         int told[2];
         ASSERT_EQ(pipe(told), 0);
+        std::optional<AllDescriptorsTaken> taken;
+        if (hasNoDescriptorToSpare)
+            taken.emplace();
         const pid_t child = fork();
         if (child == 0) {
             close(told[0]);
@@ -197,6 +202,7 @@ TEST_F(DataFile, AForkedChildWritesNothingOfItsParentsAndIsRefused)
                 ChildUsingTheWriter(file, told[1]);
             std::exit(0);
         }
+        taken.reset();
         close(told[1]);
         const std::string text = ReadUntilClosed(told[0]);
         int status = -1;

@@ -169,12 +169,19 @@ TEST_F(File, AForkedChildWritesNothingOfItsParentsAndIsRefused)
         bool givesNothing = false;
         const bool refused = ReportsOf([&] {
                                  file.WriteString("zz");
+                                 givesNothing = !file.Flush();
                                  file.SetPosition(0);
-                                 givesNothing = file.CharacterAtCurrentPosition() == '\0' &&
-                                                file.Length() == 0 && file.Position() == 0 &&
-                                                !file.Find('b');
+                                 file.MovePosition(1);
+                                 file.MoveToEnd();
+                                 givesNothing =
+                                     givesNothing && file.CharacterAtCurrentPosition() == '\0' &&
+                                     file.Length() == 0 && file.Position() == 0 && !file.Find('b');
                                  file.ReadLine();
                              }) == Lines{"HVFile::WriteString(string)" + inherited,
+                                         "HVFile::Flush()" + inherited,
+                                         "HVFile::SetPosition(position)" + inherited,
+                                         "HVFile::MovePosition(distance)" + inherited,
+                                         "HVFile::MoveToEnd()" + inherited,
                                          "HVFile::CharacterAtCurrentPosition()" + inherited,
                                          "HVFile::Length()" + inherited,
                                          "HVFile::Position()" + inherited,
