@@ -1,8 +1,8 @@
 #include <ZEDozeva/DataFile/HVFileCreation.h>
+#include <ZEDozeva/DataFile/HVTableOfContents.h>
 #include <ZEDozeva/Support/HVError.h>
 #include <ZEDozeva/Support/HVPrint.h>
 
-#include <atomic>
 #include <cerrno>
 
 #include <fcntl.h>
@@ -57,19 +57,64 @@ WriteLock LockNamed(const std::string &name, Descriptor &descriptor)
 /// How often a creation starts again because another run changed the file of its name meanwhile.
 constexpr int kCreationAttempts = 16;
 
-/// A new, empty file in the folder of `name`, under a name of its own, which is set to `made`.
-int CreateBeside(const std::string &name, std::string &made)
+/// The folder is opened only to name files in it, which needs no right to read it where the system
+/// has a way to say so.
+#ifdef O_PATH
+constexpr int kFolderAccess = O_PATH;
+#else
+constexpr int kFolderAccess = O_RDONLY;
+#endif
+
+/// The folder of a name, opened.
+int OpenFolderOf(const std::string &name)
 {
-    static std::atomic<unsigned> count = 0;
     const std::size_t slash = name.rfind('/');
-    const std::string folder = slash == std::string::npos ? "" : name.substr(0, slash + 1);
-    for (int attempt = 0; attempt < kCreationAttempts; ++attempt) {
-        made = folder + ".HVFile-" + std::to_string(getpid()) + '-' + std::to_string(count++);
-        const int descriptor = open(made.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (descriptor >= 0 || errno != EEXIST)
-            return descriptor;
-    }
-    return -1;
+    const std::string folder = slash == std::string::npos ? "."
+                               : slash == 0               ? "/"
+                                                          : name.substr(0, slash);
+    return open(folder.c_str(), kFolderAccess | O_DIRECTORY | O_CLOEXEC);
+}
+
+/// The name's folder and its last part: names in the folder are taken relative to it, so that
+/// they need not fit into one path together with the folder.
+struct Place {
+    explicit Place(const std::string &name)
+        : folder(OpenFolderOf(name)), folderError(errno), base(name.substr(name.rfind('/') + 1)),
+          hidden(HiddenNameOf(base))
+    {}
+
+    Descriptor folder;
+    /// Why the folder could not be opened.
+    int folderError;
+    std::string base;
+    std::string hidden;
+};
+
+/// Whether the hidden name still refers to the open file.
+bool IsHidden(const Place &place, int descriptor)
+{
+    struct stat opened {};
+    struct stat named {};
+    return fstat(descriptor, &opened) == 0 &&
+           fstatat(place.folder.Get(), place.hidden.c_str(), &named, 0) == 0 &&
+           IsSameFile(opened, named);
+}
+
+/// A hidden file that is there already belongs to a run that is making it, and holds its lock, or
+/// was left by one that was killed, and then nobody holds it: it is removed, under its lock, so
+/// that no other run can have removed it and made its own meanwhile. Where the file system cannot
+/// lock, nobody can tell, and it is removed all the same. Gives `Again` where the creation may
+/// start again.
+Creation RemoveLeftover(const Place &place)
+{
+    Descriptor left(openat(place.folder.Get(), place.hidden.c_str(),
+                           O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+    if (left.Get() < 0)
+        return errno == ENOENT ? Creation::Again : Creation::Failed;
+    if (left.Lock() == WriteLock::Refused || !IsHidden(place, left.Get()))
+        return Creation::Again;
+    return unlinkat(place.folder.Get(), place.hidden.c_str(), 0) == 0 ? Creation::Again
+                                                                      : Creation::Failed;
 }
 
 /// The old file behind `name`, for writing where it may be, else for reading.
@@ -113,10 +158,12 @@ Attempt Emptied(Descriptor &old, WriteLock lock)
 }
 
 /// Where there is no file yet, it is created only if it is still missing, and locked. Otherwise the
-/// old file, if there is one behind the name, is locked, and a new one, made beside it and locked
-/// too, takes its name only then: no other writer can hold a file that is replaced, and a writer's
-/// file is never emptied. Old handles of the name find it replaced when they first lock. In a
-/// folder where nothing can be made, the locked old file is emptied instead.
+/// old file, if there is one behind the name, is locked, and a new one, made beside it under its
+/// hidden name and locked too, takes its name only then: no other writer can hold a file that is
+/// replaced, and a writer's file is never emptied. Old handles of the name find it replaced when
+/// they first lock. Only the run that holds the old file's lock makes the hidden file, so runs
+/// that create one name meet there only where nobody can lock it. In a folder where nothing can be
+/// made, the locked old file is emptied instead.
 Attempt TryCreating(const std::string &name)
 {
     Descriptor old(OpenOld(name));
@@ -143,14 +190,25 @@ Attempt TryCreating(const std::string &name)
         if (oldLock == WriteLock::Refused)
             return Creation::Refused;
     }
-    std::string made;
-    Descriptor created(CreateBeside(name, made));
+    const Place place(name);
+    if (place.folder.Get() < 0)
+        return IsUnwritableFolder(place.folderError) ? Emptied(old, oldLock) : Creation::Failed;
+    Descriptor created(openat(place.folder.Get(), place.hidden.c_str(),
+                              O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666));
+    if (created.Get() < 0 && errno == EEXIST)
+        return RemoveLeftover(place);
     if (created.Get() < 0)
         return IsUnwritableFolder(errno) ? Emptied(old, oldLock) : Creation::Failed;
+    // Another run may have taken it for a leftover before it was locked.
     const WriteLock lock = created.Lock();
-    if (std::rename(made.c_str(), name.c_str()) != 0) {
-        unlink(made.c_str());
-        return {};
+    if (lock == WriteLock::Refused || !IsHidden(place, created.Get()))
+        return Creation::Again;
+    if (renameat(place.folder.Get(), place.hidden.c_str(), place.folder.Get(),
+                 place.base.c_str()) != 0) {
+        if (!IsHidden(place, created.Get()))
+            return Creation::Again;
+        unlinkat(place.folder.Get(), place.hidden.c_str(), 0);
+        return Creation::Failed;
     }
     return {created, lock};
 }
@@ -179,6 +237,16 @@ WriteLock Descriptor::Lock()
     const WriteLock lock = LockOpenFile(descriptor);
     isLocked = isLocked || lock == WriteLock::Held;
     return lock;
+}
+
+std::string HiddenNameOf(const std::string &base)
+{
+    // Any fixed key will do: it only spreads the names.
+    constexpr NameHashKey kKey{0x48564669'6c652d31, 0x6869'6464656e21};
+    char digits[17];
+    std::snprintf(digits, sizeof digits, "%016llx",
+                  static_cast<unsigned long long>(KeyedHash(kKey, base)));
+    return ".HVFile-" + std::string(digits);
 }
 
 bool IsRegular(int descriptor)

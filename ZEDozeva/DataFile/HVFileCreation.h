@@ -44,6 +44,11 @@ bool IsRegular(int descriptor);
 /// known to be a regular file, it is read and written as any other.
 bool ClearNonBlocking(int descriptor);
 
+/// The name in the same folder under which a new file for the last part of a name, `base`, is made
+/// before it takes the name. It is the same for every run, so that a run killed meanwhile leaves
+/// one file at most, which the next creation of that name removes; it is short, whatever the base.
+std::string HiddenNameOf(const std::string &base);
+
 /// The stream of the descriptor, which it then owns; null if there can be none.
 std::FILE *StreamOf(Descriptor &descriptor, const char *mode);
 

@@ -1,4 +1,5 @@
 #include <ZEDozeva/DataFile/HVDataFile.h>
+#include <ZEDozeva/DataFile/HVFileCreation.h>
 
 #include "Helpers/Arrays.h"
 #include "Helpers/Files.h"
@@ -278,6 +279,24 @@ TEST_F(DataFile, ASecondWriterIsRefusedUntilTheFirstHasGone)
                                  reader.ReadInt("w")),
                       std::tuple(1, 3, 4, 5));
         }
+}
+
+// As a run killed while it saved the index leaves it.
+TEST_F(DataFile, AnIndexIsSavedOverAnotherThoughAKilledRunLeftItsNewOne)
+{
+    HVDataFile file = Create();
+    file.Save(1, "a");
+    file.SaveIndex();
+    file = {};
+    MakeFile(HVDetail::HiddenNameOf("d.index"), "left");
+    EXPECT_EQ(ReportsOf([] {
+                  HVDataFile again = Reopen(HVFile::OpenExisting);
+                  again.Save(2, "b");
+                  again.SaveIndex();
+              }),
+              Lines{});
+    EXPECT_FALSE(std::filesystem::exists(HVDetail::HiddenNameOf("d.index")));
+    EXPECT_EQ(Reopen().ReadInt("b"), 2);
 }
 
 TEST_F(DataFile, CreatingAFileThatAnotherHandleWritesLeavesItAlone)

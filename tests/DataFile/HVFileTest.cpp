@@ -1,10 +1,13 @@
+#include <ZEDozeva/DataFile/HVFileCreation.h>
 #include <ZEDozeva/DataFile/HVFolder.h>
 
 #include "Helpers/Arrays.h"
 #include "Helpers/Files.h"
 #include "Helpers/Reports.h"
 
+#include <algorithm>
 #include <cmath>
+#include <csignal>
 
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -135,6 +138,66 @@ TEST_F(File, CreatingInAFolderThatTakesNoNewFilesEmptiesTheOldOne)
     }
     EXPECT_EQ(BytesOfFile("fixed/f"), "new");
     chmod("fixed", 0755);
+}
+
+int HiddenFilesHere()
+{
+    const auto isHidden = [](const std::filesystem::directory_entry &entry) {
+        return entry.path().filename().string().starts_with(".HVFile-");
+    };
+    return static_cast<int>(
+        std::ranges::count_if(std::filesystem::directory_iterator("."), isHidden));
+}
+
+// A run killed between making the new file beside the old one and giving it the name leaves it
+// there, as nobody's. Over many kills of a run that creates in a loop, there is never more than one
+// left, and the next creation removes it.
+TEST_F(File, WhatAKilledCreationLeavesNeitherBlocksNorStays)
+{
+    MakeFile("f", "old");
+    MakeFile(HVDetail::HiddenNameOf("f"), "left");
+    EXPECT_EQ(ReportsOf([] { EXPECT_TRUE(HVFile("f", HVFile::CreateNew).WriteString("new")); }),
+              Lines{});
+    EXPECT_EQ(BytesOfFile("f"), "new");
+    EXPECT_EQ(HiddenFilesHere(), 0);
+
+    for (int kill = 0; kill < 200; ++kill) {
+        int started[2];
+        ASSERT_EQ(pipe(started), 0);
+        const pid_t child = fork();
+        if (child == 0)
+            for (bool isFirst = true;; isFirst = false) {
+                HVFile("g", HVFile::CreateNew).WriteString("x");
+                if (isFirst)
+                    std::ignore = write(started[1], "!", 1);
+            }
+        char byte = 0;
+        EXPECT_EQ(read(started[0], &byte, 1), 1);
+        ::kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        close(started[0]);
+        close(started[1]);
+        ASSERT_LE(HiddenFilesHere(), 1) << "after kill " << kill;
+    }
+    EXPECT_EQ(ReportsOf([] { EXPECT_TRUE(HVFile("g", HVFile::CreateNew).WriteString("y")); }),
+              Lines{});
+    EXPECT_EQ(HiddenFilesHere(), 0);
+    EXPECT_EQ(BytesOfFile("g"), "y");
+}
+
+// The folder and a name made beside the file would be longer together than any path.
+TEST_F(File, AFileIsCreatedOverInAFolderOfNearlyTheLongestPath)
+{
+    std::string folder = "long";
+    while (folder.size() < 4085)
+        folder += '/' + std::string(std::min<std::size_t>(200, 4085 - folder.size() - 1), 'x');
+    std::filesystem::create_directories(folder);
+    const std::string name = folder + "/f";
+    for (const char *bytes : {"old", "new"})
+        EXPECT_EQ(
+            ReportsOf([&] { EXPECT_TRUE(HVFile(name, HVFile::CreateNew).WriteString(bytes)); }),
+            Lines{});
+    EXPECT_EQ(BytesOfFile(name), "new");
 }
 
 // A named pipe without a writer would hold the opening up for good.
