@@ -17,9 +17,14 @@ struct HVFileStorage;
 /// `OpenReadOnly` and `OpenExisting` open only a regular file: a named pipe, a device or a folder
 /// is reported, and is not waited for.
 ///
+/// `CreateNew` puts a new file in the place of the old one, so that the handles opened on the old
+/// one go on reading it as it was. In a folder where no new file can be made, it empties the old
+/// file in place instead, and those handles then read the new run's bytes.
+///
 /// One writer at a time: a handle holds an exclusive advisory lock on the file from its first
-/// write, or from its opening with `CreateNew`, until its last copy goes. Another handle that
-/// would write the file meanwhile, in this process or another, is refused with a report and
+/// write, or from its opening with `CreateNew`, until its last copy goes; a child that the program
+/// has just started, and that still shares the open file, keeps none of it then. Another handle
+/// that would write the file meanwhile, in this process or another, is refused with a report and
 /// changes nothing; `CreateNew` then removes nothing and leaves the handle without a stream. Of
 /// several that create one name at once, one writes and the others are refused. A handle whose
 /// file has been removed or replaced before it first locks, as by a `CreateNew` of its name, is
@@ -35,9 +40,8 @@ struct HVFileStorage;
 /// opened read-only, whose position it shares with its parent. Those that can write stay the
 /// parent's alone: the child writes nothing of what its parent had buffered, however it ends,
 /// holds none of their locks, and is refused with a report when it writes, reads, flushes or moves
-/// through them.
-/// It may let them go, and open the file afresh like any process. A program started with exec
-/// keeps none of the files open.
+/// through them. It may let them go, and open the file afresh like any process. A program started
+/// with exec keeps none of the files open.
 class HVFile {
 public:
     enum OpenType : int {
