@@ -79,7 +79,8 @@ struct HVFileStorage {
 namespace {
 
 // A name read from a file may be that of a named pipe without a writer, whose opening would wait
-// for one, or of a device. Only a regular file is kept, and it is read as it would be otherwise.
+// for one, or of a device, such as a terminal, which must not become the controlling terminal of a
+// program that has none. Only a regular file is kept, and it is read as it would be otherwise.
 // False for anything else; a file that cannot be opened is left to the caller. A stream that can
 // write is listed with no fork between its opening and that, and nothing is reported meanwhile.
 bool OpenRegular(HVFileStorage &storage)
@@ -88,7 +89,7 @@ bool OpenRegular(HVFileStorage &storage)
     if (!storage.readOnly)
         hold.emplace();
     const int access = storage.readOnly ? O_RDONLY : O_RDWR;
-    Descriptor opened(open(storage.name.c_str(), access | O_CLOEXEC | O_NONBLOCK));
+    Descriptor opened(open(storage.name.c_str(), access | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
     if (opened.Get() < 0)
         return true;
     if (!IsRegular(opened.Get()))
@@ -136,7 +137,7 @@ HVFile::HVFile(const std::string &name, Endian endian, OpenType type) : HVFile()
 
 bool HVFile::CanOpen(const std::string &name, OpenType)
 {
-    return Descriptor(open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)).Get() >= 0;
+    return Descriptor(open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY)).Get() >= 0;
 }
 
 std::string HVFile::Name() const

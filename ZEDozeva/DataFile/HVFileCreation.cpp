@@ -170,7 +170,8 @@ Attempt TryCreating(const std::string &name)
     struct stat link {};
     const bool isMissing = old.Get() < 0 && errno == ENOENT;
     if (isMissing && !(lstat(name.c_str(), &link) == 0 && S_ISLNK(link.st_mode))) {
-        Descriptor created(open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+        Descriptor created(
+            open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666));
         if (created.Get() < 0)
             return errno == EEXIST ? Creation::Again : Creation::Failed;
         const WriteLock lock = LockNamed(name, created);

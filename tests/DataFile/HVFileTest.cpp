@@ -9,6 +9,7 @@
 #include <cmath>
 #include <csignal>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -218,6 +219,30 @@ TEST_F(File, OnlyARegularFileIsOpenedAndAPipeIsNotWaitedFor)
     for (const auto &[name, type, report] : cases)
         EXPECT_EQ(ReportsOf([&] { EXPECT_FALSE(HVFile(name, type).IsOpen()); }), Lines{report});
     EXPECT_TRUE(HVFile::CanOpen("pipe", HVFile::OpenReadOnly));
+}
+
+// A program without a controlling terminal would take the first one that it opens without saying
+// not to; the child is such a program.
+TEST_F(File, ATerminalThatIsNamedDoesNotBecomeTheControllingOne)
+{
+    const int terminal = posix_openpt(O_RDWR | O_NOCTTY);
+    if (terminal < 0 || grantpt(terminal) != 0 || unlockpt(terminal) != 0)
+        GTEST_SKIP() << "No terminal can be made here.";
+    const std::string name = ptsname(terminal);
+    const pid_t child = fork();
+    if (child == 0) {
+        setsid();
+        const bool isRefused = ReportsOf([&] {
+                                   HVFile(name, HVFile::OpenReadOnly);
+                                   HVFile(name, HVFile::OpenExisting);
+                               }).size() == 2;
+        const bool canOpen = HVFile::CanOpen(name, HVFile::OpenReadOnly);
+        _exit(isRefused && canOpen && open("/dev/tty", O_RDONLY | O_CLOEXEC) < 0 ? 0 : 1);
+    }
+    int status = -1;
+    waitpid(child, &status, 0);
+    EXPECT_EQ(status, 0);
+    close(terminal);
 }
 
 // The child shares its parent's stream, buffer and offset, and exit() writes out every stream.
