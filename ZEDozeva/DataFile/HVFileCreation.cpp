@@ -103,18 +103,17 @@ bool IsHidden(const Place &place, int descriptor)
 /// A hidden file that is there already belongs to a run that is making it, and holds its lock, or
 /// was left by one that was killed, and then nobody holds it: it is removed, under its lock, so
 /// that no other run can have removed it and made its own meanwhile. Where the file system cannot
-/// lock, nobody can tell, and it is removed all the same. Gives `Again` where the creation may
-/// start again.
-Creation RemoveLeftover(const Place &place)
+/// lock, nobody can tell, and it is removed all the same. Gives 0 where the creation may start
+/// again, and otherwise why the file could not be removed.
+int RemoveLeftover(const Place &place)
 {
     Descriptor left(openat(place.folder.Get(), place.hidden.c_str(),
                            O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
     if (left.Get() < 0)
-        return errno == ENOENT ? Creation::Again : Creation::Failed;
+        return errno == ENOENT ? 0 : errno;
     if (left.Lock() == WriteLock::Refused || !IsHidden(place, left.Get()))
-        return Creation::Again;
-    return unlinkat(place.folder.Get(), place.hidden.c_str(), 0) == 0 ? Creation::Again
-                                                                      : Creation::Failed;
+        return 0;
+    return unlinkat(place.folder.Get(), place.hidden.c_str(), 0) == 0 ? 0 : errno;
 }
 
 /// The old file behind `name`, for writing where it may be, else for reading.
@@ -196,10 +195,12 @@ Attempt TryCreating(const std::string &name)
         return IsUnwritableFolder(place.folderError) ? Emptied(old, oldLock) : Creation::Failed;
     Descriptor created(openat(place.folder.Get(), place.hidden.c_str(),
                               O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666));
-    if (created.Get() < 0 && errno == EEXIST)
-        return RemoveLeftover(place);
-    if (created.Get() < 0)
-        return IsUnwritableFolder(errno) ? Emptied(old, oldLock) : Creation::Failed;
+    if (created.Get() < 0) {
+        const int error = errno == EEXIST ? RemoveLeftover(place) : errno;
+        if (error == 0)
+            return Creation::Again;
+        return IsUnwritableFolder(error) ? Emptied(old, oldLock) : Creation::Failed;
+    }
     // Another run may have taken it for a leftover before it was locked.
     const WriteLock lock = created.Lock();
     if (lock == WriteLock::Refused || !IsHidden(place, created.Get()))

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <csignal>
+#include <optional>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -152,15 +153,21 @@ int HiddenFilesHere()
 
 // A run killed between making the new file beside the old one and giving it the name leaves it
 // there, as nobody's. Over many kills of a run that creates in a loop, there is never more than one
-// left, and the next creation removes it.
+// left, and the next creation removes it, also where no file can be locked.
 TEST_F(File, WhatAKilledCreationLeavesNeitherBlocksNorStays)
 {
-    MakeFile("f", "old");
-    MakeFile(HVDetail::HiddenNameOf("f"), "left");
-    EXPECT_EQ(ReportsOf([] { EXPECT_TRUE(HVFile("f", HVFile::CreateNew).WriteString("new")); }),
-              Lines{});
-    EXPECT_EQ(BytesOfFile("f"), "new");
-    EXPECT_EQ(HiddenFilesHere(), 0);
+    for (const bool canLock : {true, false}) {
+        SCOPED_TRACE(canLock);
+        std::optional<NoFileLocks> noLocks;
+        if (!canLock)
+            noLocks.emplace();
+        MakeFile("f", "old");
+        MakeFile(HVDetail::HiddenNameOf("f"), "left");
+        EXPECT_EQ(ReportsOf([] { EXPECT_TRUE(HVFile("f", HVFile::CreateNew).WriteString("new")); }),
+                  Lines{});
+        EXPECT_EQ(BytesOfFile("f"), "new");
+        EXPECT_EQ(HiddenFilesHere(), 0);
+    }
 
     for (int kill = 0; kill < 200; ++kill) {
         int started[2];
