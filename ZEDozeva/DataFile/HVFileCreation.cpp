@@ -178,6 +178,8 @@ Attempt TryCreating(const std::string &name)
             return Creation::Again;
         if (lock == WriteLock::Refused)
             return Creation::Refused;
+        // What a run killed while it created over an earlier file of the name may have left.
+        RemoveLeftover(Place(name));
         return {created, lock};
     }
 

@@ -156,12 +156,14 @@ int HiddenFilesHere()
 // left, and the next creation removes it, also where no file can be locked.
 TEST_F(File, WhatAKilledCreationLeavesNeitherBlocksNorStays)
 {
-    for (const bool canLock : {true, false}) {
-        SCOPED_TRACE(canLock);
+    for (const auto &[canLock, hadFile] : {std::pair(true, true), {false, true}, {true, false}}) {
+        SCOPED_TRACE(testing::Message() << canLock << hadFile);
         std::optional<NoFileLocks> noLocks;
         if (!canLock)
             noLocks.emplace();
-        MakeFile("f", "old");
+        std::filesystem::remove("f");
+        if (hadFile)
+            MakeFile("f", "old");
         MakeFile(HVDetail::HiddenNameOf("f"), "left");
         EXPECT_EQ(ReportsOf([] { EXPECT_TRUE(HVFile("f", HVFile::CreateNew).WriteString("new")); }),
                   Lines{});
