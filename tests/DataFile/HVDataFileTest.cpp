@@ -198,6 +198,7 @@ TEST_F(DataFile, AForkedChildWritesNothingOfItsParentsAndIsRefused)
             taken.emplace();
         const pid_t child = fork();
         if (child == 0) {
+            taken.reset(); // once the handlers of fork have run, for the checkers' sake
             close(told[0]);
             if (childUsesIt)
                 ChildUsingTheWriter(file, told[1]);
