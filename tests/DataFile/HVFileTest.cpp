@@ -241,12 +241,14 @@ TEST_F(File, ATerminalThatIsNamedDoesNotBecomeTheControllingOne)
     const pid_t child = fork();
     if (child == 0) {
         setsid();
+        bool isOpen = false;
         const bool isRefused = ReportsOf([&] {
-                                   HVFile(name, HVFile::OpenReadOnly);
-                                   HVFile(name, HVFile::OpenExisting);
+                                   isOpen = HVFile(name, HVFile::OpenReadOnly).IsOpen() ||
+                                            HVFile(name, HVFile::OpenExisting).IsOpen();
                                }).size() == 2;
         const bool canOpen = HVFile::CanOpen(name, HVFile::OpenReadOnly);
-        _exit(isRefused && canOpen && open("/dev/tty", O_RDONLY | O_CLOEXEC) < 0 ? 0 : 1);
+        _exit(!isOpen && isRefused && canOpen && open("/dev/tty", O_RDONLY | O_CLOEXEC) < 0 ? 0
+                                                                                            : 1);
     }
     int status = -1;
     waitpid(child, &status, 0);
