@@ -22,7 +22,9 @@ class HVDataFileContent;
 /// A handle lists the entries that were whole in the file when it was opened, and never learns of
 /// the saves of other handles, in this process or another. A viewer that follows a running writer
 /// opens the file again to see its progress; an entry still on its way is left out until then, and
-/// a file whose first save has written only part of the header reads as empty.
+/// a file whose first save has written only part of the header reads as empty. In a folder where no
+/// new file can be made, a `CreateNew` of the name empties the file in place, and the handle then
+/// reads the new run's bytes without a report.
 ///
 /// A name has at most 254 characters, and an entry less than 2 GiB. The file may have any size.
 class HVDataFile : public HVDetail::GenericStorage {

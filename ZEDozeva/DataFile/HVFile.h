@@ -8,80 +8,6 @@
 
 struct HVFileStorage;
 
-namespace HVDetail {
-
-/// `Replaced`: the file is no longer the one of its name, since somebody has removed or replaced
-/// it.
-enum class WriteLock { Held, Refused, Replaced, Unsupported };
-
-/// Takes the exclusive advisory lock of the open file behind `stream`, named `name`, without
-/// waiting. It belongs to that one opening of the file, so that a second opening is refused even
-/// in the same process, and it goes when the stream is closed.
-WriteLock LockForWriting(const std::string &name, std::FILE *stream);
-
-/// Reports a lock that was refused or replaced, and tells whether it did.
-bool ReportRefusedLock(const std::string &location, const std::string &name, WriteLock lock);
-
-struct LockedStream {
-    std::FILE *stream = nullptr;
-    WriteLock lock = WriteLock::Unsupported;
-};
-
-class WritingStream;
-
-/// Holds back every fork of this process while it lives, so that no child gets a writing
-/// descriptor that is not listed yet, or one whose stream is half closed. Report nothing while
-/// holding it: a report may wait for a thread that is itself held back here.
-class ForkHold {
-public:
-    ForkHold();
-    ForkHold(const ForkHold &) = delete;
-    ForkHold &operator=(const ForkHold &) = delete;
-    ~ForkHold();
-};
-
-/// Puts a new, empty file in the place of any file of that name, and opens it, locked, with the
-/// `fdopen` mode; it closes on exec, and is listed in `writing` with no fork between. Of several
-/// runs that create one name at once, one gets the file and the others are refused. While another
-/// writer holds the old file, it is left as it is and the stream is null. A file that cannot be
-/// created is not reported.
-LockedStream CreateForWriting(const std::string &name, const char *mode, WritingStream &writing);
-
-/// Keeps the descriptor of a stream that the library writes in the list that a child made by fork
-/// gives up at once: there the descriptor writes nowhere, so that the child neither writes out
-/// again what its parent had buffered, however it ends, nor moves the offset that it shares with
-/// its parent. A listed stream is closed through `Close`, since the number may then be reused.
-class WritingStream {
-public:
-    WritingStream() = default;
-    WritingStream(const WritingStream &) = delete;
-    WritingStream &operator=(const WritingStream &) = delete;
-    ~WritingStream() { Unlist(); }
-
-    /// Lists the descriptor of `stream`, once. `hold` has to be taken before the descriptor was
-    /// opened.
-    void List(std::FILE *stream, const ForkHold &hold);
-    /// Leaves the list and closes `stream`, with no fork between; gives what `fclose` gives.
-    int Close(std::FILE *stream);
-    /// Whether it was listed by a process that this one has been forked from.
-    bool IsInherited() const;
-
-private:
-    friend struct WritingStreams;
-
-    /// Needs the list held.
-    void Unlist(const ForkHold &hold);
-    void Unlist();
-
-    int descriptor = -1;
-    /// The forks behind the process that listed it.
-    unsigned generation = 0;
-    WritingStream *previous = nullptr;
-    WritingStream *next = nullptr;
-};
-
-} // namespace HVDetail
-
 /// A handle on an open file. Copies share the stream, and the last one closes it. One thread at a
 /// time may use it.
 ///
@@ -91,9 +17,14 @@ private:
 /// `OpenReadOnly` and `OpenExisting` open only a regular file: a named pipe, a device or a folder
 /// is reported, and is not waited for.
 ///
+/// `CreateNew` puts a new file in the place of the old one, so that the handles opened on the old
+/// one go on reading it as it was. In a folder where no new file can be made, it empties the old
+/// file in place instead, and those handles then read the new run's bytes.
+///
 /// One writer at a time: a handle holds an exclusive advisory lock on the file from its first
-/// write, or from its opening with `CreateNew`, until its last copy goes. Another handle that
-/// would write the file meanwhile, in this process or another, is refused with a report and
+/// write, or from its opening with `CreateNew`, until its last copy goes; a child that the program
+/// has just started, and that still shares the open file, keeps none of it then. Another handle
+/// that would write the file meanwhile, in this process or another, is refused with a report and
 /// changes nothing; `CreateNew` then removes nothing and leaves the handle without a stream. Of
 /// several that create one name at once, one writes and the others are refused. A handle whose
 /// file has been removed or replaced before it first locks, as by a `CreateNew` of its name, is
@@ -108,9 +39,9 @@ private:
 /// A child process that fork makes inherits the handles of its parent. It may read through those
 /// opened read-only, whose position it shares with its parent. Those that can write stay the
 /// parent's alone: the child writes nothing of what its parent had buffered, however it ends,
-/// holds none of their locks, and is refused with a report when it writes or reads through them.
-/// It may let them go, and open the file afresh like any process. A program started with exec
-/// keeps none of the files open.
+/// holds none of their locks, and is refused with a report when it writes, reads, flushes or moves
+/// through them. It may let them go, and open the file afresh like any process. A program started
+/// with exec keeps none of the files open.
 class HVFile {
 public:
     enum OpenType : int {

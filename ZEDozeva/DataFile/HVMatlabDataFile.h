@@ -17,7 +17,8 @@ struct HVMatlabDataFileContent;
 ///
 /// A handle lists the entries that were whole in the file when it was opened, and never learns of
 /// the saves of other handles. A viewer that follows a running writer opens the file again to see
-/// its progress.
+/// its progress. In a folder where no new file can be made, a `CreateNew` of the name empties the
+/// file in place, and the handle then reads the new run's bytes without a report.
 class HVMatlabDataFile : public HVDetail::GenericStorage {
 public:
     /// No file: empty and read-only.

@@ -1,10 +1,12 @@
 #include <ZEDozeva/DataFile/HVDataFile.h>
+#include <ZEDozeva/DataFile/HVFileCreation.h>
 
 #include "Helpers/Arrays.h"
 #include "Helpers/Files.h"
 #include "Helpers/Reports.h"
 #include "Helpers/Storages.h"
 
+#include <atomic>
 #include <bit>
 #include <csignal>
 #include <cstdlib>
@@ -180,23 +182,30 @@ void ChildUsingTheWriter(HVDataFile &file, int told)
     std::exit(0);
 }
 
-// The child shares its parent's stream, buffer and offset, and exit() writes out every stream.
+// The child shares its parent's stream, buffer and offset, and exit() writes out every stream. A
+// child forked with no descriptor to spare can open nothing to send its copies to.
 TEST_F(DataFile, AForkedChildWritesNothingOfItsParentsAndIsRefused)
 {
     const std::string inherited =
         "The handle on the file \"d.hvbin\" was opened by the parent process.";
-    for (const bool childUsesIt : {false, true}) {
-        SCOPED_TRACE(childUsesIt);
+    const std::pair<bool, bool> children[] = {{false, false}, {true, false}, {false, true}};
+    for (const auto &[childUsesIt, hasNoDescriptorToSpare] : children) {
+        SCOPED_TRACE(testing::Message() << childUsesIt << hasNoDescriptorToSpare);
         HVDataFile file = WithAnUnflushedSave("d.hvbin");
         int told[2];
         ASSERT_EQ(pipe(told), 0);
+        std::optional<AllDescriptorsTaken> taken;
+        if (hasNoDescriptorToSpare)
+            taken.emplace();
         const pid_t child = fork();
         if (child == 0) {
+            taken.reset(); // once the handlers of fork have run, for the checkers' sake
             close(told[0]);
             if (childUsesIt)
                 ChildUsingTheWriter(file, told[1]);
             std::exit(0);
         }
+        taken.reset();
         close(told[1]);
         const std::string text = ReadUntilClosed(told[0]);
         int status = -1;
@@ -272,6 +281,24 @@ TEST_F(DataFile, ASecondWriterIsRefusedUntilTheFirstHasGone)
                                  reader.ReadInt("w")),
                       std::tuple(1, 3, 4, 5));
         }
+}
+
+// As a run killed while it saved the index leaves it.
+TEST_F(DataFile, AnIndexIsSavedOverAnotherThoughAKilledRunLeftItsNewOne)
+{
+    HVDataFile file = Create();
+    file.Save(1, "a");
+    file.SaveIndex();
+    file = {};
+    MakeFile(HVDetail::HiddenNameOf("d.index"), "left");
+    EXPECT_EQ(ReportsOf([] {
+                  HVDataFile again = Reopen(HVFile::OpenExisting);
+                  again.Save(2, "b");
+                  again.SaveIndex();
+              }),
+              Lines{});
+    EXPECT_FALSE(std::filesystem::exists(HVDetail::HiddenNameOf("d.index")));
+    EXPECT_EQ(Reopen().ReadInt("b"), 2);
 }
 
 TEST_F(DataFile, CreatingAFileThatAnotherHandleWritesLeavesItAlone)
@@ -350,6 +377,71 @@ TEST_F(DataFile, AProgramThatTheWriterStartsHoldsNoLock)
         waitpid(child, nullptr, 0);
         EXPECT_EQ(next.ReadInt("b"), 2);
     }
+}
+
+/// Creates the file, saves `value` under `name` and closes it, which must report nothing, and reads
+/// the save back.
+void ExpectCreatedAndSaved(int value, const std::string &name)
+{
+    EXPECT_EQ(ReportsOf([&] { HVDataFile("d.hvbin", HVFile::CreateNew).Save(value, name); }),
+              Lines{});
+    EXPECT_EQ(HVDataFile("d.hvbin", HVFile::OpenReadOnly).ReadInt(name), value);
+}
+
+// The lock belongs to the open file, which a child shares until its fork handler runs or it starts
+// its program: a writer closed meanwhile must not leave the lock to it.
+TEST_F(DataFile, AChildThatIsStartingHoldsNoLockOfAWriterClosedMeanwhile)
+{
+    constexpr int kRounds = 100;
+    const std::pair<const char *, std::function<void(int)>> children[] = {
+        {"goes on",
+         [](int parentGone) {
+             char byte = 0;
+             std::ignore = read(parentGone, &byte, 1);
+         }},
+        {"ends", [](int) {}},
+        {"runs a program", [](int) { execl("/bin/true", "true", nullptr); }},
+    };
+    for (const auto &[name, child] : children)
+        for (int round = 0; round < kRounds; ++round) {
+            SCOPED_TRACE(testing::Message() << "the child " << name << ", round " << round);
+            std::optional<HVDataFile> writer = Create();
+            writer->Save(round, "a");
+            int parentGone[2];
+            ASSERT_EQ(pipe2(parentGone, O_CLOEXEC), 0);
+            const pid_t forked = fork();
+            if (forked == 0) {
+                close(parentGone[1]);
+                child(parentGone[0]);
+                _exit(0);
+            }
+            close(parentGone[0]);
+            writer.reset();
+            ExpectCreatedAndSaved(round, "b");
+            close(parentGone[1]);
+            int status = -1;
+            waitpid(forked, &status, 0);
+            EXPECT_EQ(status, 0);
+        }
+}
+
+// The child of system() runs no fork handler, and holds every descriptor until it starts the
+// shell.
+TEST_F(DataFile, AThreadThatCallsSystemHoldsNoLockOfAWriterClosedMeanwhile)
+{
+    std::atomic<bool> done = false;
+    const std::jthread starter([&] {
+        for (int call = 0; !done; ++call)
+            if (call % 2 == 0)
+                std::ignore = std::system("true");
+            else if (FILE *pipe = popen("true", "r"))
+                pclose(pipe);
+    });
+    for (int round = 0; round < 500; ++round) {
+        SCOPED_TRACE(round);
+        ExpectCreatedAndSaved(round, "a");
+    }
+    done = true;
 }
 
 TEST_F(DataFile, WhereNoFileCanBeLockedSavesGoOnAsBefore)

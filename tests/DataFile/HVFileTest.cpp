@@ -1,11 +1,16 @@
+#include <ZEDozeva/DataFile/HVFileCreation.h>
 #include <ZEDozeva/DataFile/HVFolder.h>
 
 #include "Helpers/Arrays.h"
 #include "Helpers/Files.h"
 #include "Helpers/Reports.h"
 
+#include <algorithm>
 #include <cmath>
+#include <csignal>
+#include <optional>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -137,6 +142,74 @@ TEST_F(File, CreatingInAFolderThatTakesNoNewFilesEmptiesTheOldOne)
     chmod("fixed", 0755);
 }
 
+int HiddenFilesHere()
+{
+    const auto isHidden = [](const std::filesystem::directory_entry &entry) {
+        return entry.path().filename().string().starts_with(".HVFile-");
+    };
+    return static_cast<int>(
+        std::ranges::count_if(std::filesystem::directory_iterator("."), isHidden));
+}
+
+// A run killed between making the new file beside the old one and giving it the name leaves it
+// there, as nobody's. Over many kills of a run that creates in a loop, there is never more than one
+// left, and the next creation removes it, also where no file can be locked.
+TEST_F(File, WhatAKilledCreationLeavesNeitherBlocksNorStays)
+{
+    for (const auto &[canLock, hadFile] : {std::pair(true, true), {false, true}, {true, false}}) {
+        SCOPED_TRACE(testing::Message() << canLock << hadFile);
+        std::optional<NoFileLocks> noLocks;
+        if (!canLock)
+            noLocks.emplace();
+        std::filesystem::remove("f");
+        if (hadFile)
+            MakeFile("f", "old");
+        MakeFile(HVDetail::HiddenNameOf("f"), "left");
+        EXPECT_EQ(ReportsOf([] { EXPECT_TRUE(HVFile("f", HVFile::CreateNew).WriteString("new")); }),
+                  Lines{});
+        EXPECT_EQ(BytesOfFile("f"), "new");
+        EXPECT_EQ(HiddenFilesHere(), 0);
+    }
+
+    for (int kill = 0; kill < 200; ++kill) {
+        int started[2];
+        ASSERT_EQ(pipe(started), 0);
+        const pid_t child = fork();
+        if (child == 0)
+            for (bool isFirst = true;; isFirst = false) {
+                HVFile("g", HVFile::CreateNew).WriteString("x");
+                if (isFirst)
+                    std::ignore = write(started[1], "!", 1);
+            }
+        char byte = 0;
+        EXPECT_EQ(read(started[0], &byte, 1), 1);
+        ::kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        close(started[0]);
+        close(started[1]);
+        ASSERT_LE(HiddenFilesHere(), 1) << "after kill " << kill;
+    }
+    EXPECT_EQ(ReportsOf([] { EXPECT_TRUE(HVFile("g", HVFile::CreateNew).WriteString("y")); }),
+              Lines{});
+    EXPECT_EQ(HiddenFilesHere(), 0);
+    EXPECT_EQ(BytesOfFile("g"), "y");
+}
+
+// The folder and a name made beside the file would be longer together than any path.
+TEST_F(File, AFileIsCreatedOverInAFolderOfNearlyTheLongestPath)
+{
+    std::string folder = "long";
+    while (folder.size() < 4085)
+        folder += '/' + std::string(std::min<std::size_t>(200, 4085 - folder.size() - 1), 'x');
+    std::filesystem::create_directories(folder);
+    const std::string name = folder + "/f";
+    for (const char *bytes : {"old", "new"})
+        EXPECT_EQ(
+            ReportsOf([&] { EXPECT_TRUE(HVFile(name, HVFile::CreateNew).WriteString(bytes)); }),
+            Lines{});
+    EXPECT_EQ(BytesOfFile(name), "new");
+}
+
 // A named pipe without a writer would hold the opening up for good.
 TEST_F(File, OnlyARegularFileIsOpenedAndAPipeIsNotWaitedFor)
 {
@@ -157,6 +230,32 @@ TEST_F(File, OnlyARegularFileIsOpenedAndAPipeIsNotWaitedFor)
     EXPECT_TRUE(HVFile::CanOpen("pipe", HVFile::OpenReadOnly));
 }
 
+// A program without a controlling terminal would take the first one that it opens without saying
+// not to; the child is such a program.
+TEST_F(File, ATerminalThatIsNamedDoesNotBecomeTheControllingOne)
+{
+    const int terminal = posix_openpt(O_RDWR | O_NOCTTY);
+    if (terminal < 0 || grantpt(terminal) != 0 || unlockpt(terminal) != 0)
+        GTEST_SKIP() << "No terminal can be made here.";
+    const std::string name = ptsname(terminal);
+    const pid_t child = fork();
+    if (child == 0) {
+        setsid();
+        bool isOpen = false;
+        const bool isRefused = ReportsOf([&] {
+                                   isOpen = HVFile(name, HVFile::OpenReadOnly).IsOpen() ||
+                                            HVFile(name, HVFile::OpenExisting).IsOpen();
+                               }).size() == 2;
+        const bool canOpen = HVFile::CanOpen(name, HVFile::OpenReadOnly);
+        _exit(!isOpen && isRefused && canOpen && open("/dev/tty", O_RDONLY | O_CLOEXEC) < 0 ? 0
+                                                                                            : 1);
+    }
+    int status = -1;
+    waitpid(child, &status, 0);
+    EXPECT_EQ(status, 0);
+    close(terminal);
+}
+
 // The child shares its parent's stream, buffer and offset, and exit() writes out every stream.
 TEST_F(File, AForkedChildWritesNothingOfItsParentsAndIsRefused)
 {
@@ -169,12 +268,19 @@ TEST_F(File, AForkedChildWritesNothingOfItsParentsAndIsRefused)
         bool givesNothing = false;
         const bool refused = ReportsOf([&] {
                                  file.WriteString("zz");
+                                 givesNothing = !file.Flush();
                                  file.SetPosition(0);
-                                 givesNothing = file.CharacterAtCurrentPosition() == '\0' &&
-                                                file.Length() == 0 && file.Position() == 0 &&
-                                                !file.Find('b');
+                                 file.MovePosition(1);
+                                 file.MoveToEnd();
+                                 givesNothing =
+                                     givesNothing && file.CharacterAtCurrentPosition() == '\0' &&
+                                     file.Length() == 0 && file.Position() == 0 && !file.Find('b');
                                  file.ReadLine();
                              }) == Lines{"HVFile::WriteString(string)" + inherited,
+                                         "HVFile::Flush()" + inherited,
+                                         "HVFile::SetPosition(position)" + inherited,
+                                         "HVFile::MovePosition(distance)" + inherited,
+                                         "HVFile::MoveToEnd()" + inherited,
                                          "HVFile::CharacterAtCurrentPosition()" + inherited,
                                          "HVFile::Length()" + inherited,
                                          "HVFile::Position()" + inherited,

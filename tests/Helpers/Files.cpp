@@ -67,6 +67,22 @@ NoFileLocks::~NoFileLocks()
     locksFail = false;
 }
 
+AllDescriptorsTaken::AllDescriptorsTaken()
+{
+    getrlimit(RLIMIT_NOFILE, &previous);
+    const rlimit limit{64, previous.rlim_max};
+    setrlimit(RLIMIT_NOFILE, &limit);
+    for (int descriptor = 0; (descriptor = dup(STDIN_FILENO)) >= 0;)
+        taken.push_back(descriptor);
+}
+
+AllDescriptorsTaken::~AllDescriptorsTaken()
+{
+    for (const int descriptor : taken)
+        close(descriptor);
+    setrlimit(RLIMIT_NOFILE, &previous);
+}
+
 std::string BytesOfFile(const std::string &path)
 {
     std::ostringstream bytes;

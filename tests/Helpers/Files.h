@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include <sys/resource.h>
 
@@ -37,6 +38,20 @@ public:
     NoFileLocks(const NoFileLocks &) = delete;
     NoFileLocks &operator=(const NoFileLocks &) = delete;
     ~NoFileLocks();
+};
+
+/// While the object lives, this process may open no further descriptor: a limit of 64 is set, and
+/// whatever it leaves is taken.
+class AllDescriptorsTaken {
+public:
+    AllDescriptorsTaken();
+    AllDescriptorsTaken(const AllDescriptorsTaken &) = delete;
+    AllDescriptorsTaken &operator=(const AllDescriptorsTaken &) = delete;
+    ~AllDescriptorsTaken();
+
+private:
+    rlimit previous{};
+    std::vector<int> taken;
 };
 
 std::string BytesOfFile(const std::string &path);

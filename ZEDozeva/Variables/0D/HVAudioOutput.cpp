@@ -1,5 +1,5 @@
 #include <ZEDozeva/DataFile/HVEndianSwap.h>
-#include <ZEDozeva/DataFile/HVFile.h>
+#include <ZEDozeva/DataFile/HVFileCreation.h>
 #include <ZEDozeva/Variables/0D/HVAudioOutput.h>
 
 #include <cmath>
@@ -143,39 +143,40 @@ HVAudioOutput::HVAudioOutput(const std::string &fileName, short channels, short 
         HVErrorMessage(location, fault);
         return;
     }
-    const LockedStream opened = CreateForWriting(fileName, "wbe", writing);
-    if (ReportRefusedLock(location, fileName, opened.lock) || !opened.stream)
+    const Created created = CreateForWriting(fileName, "wbe", stream);
+    if (created.outcome == Creation::Refused)
+        ReportRefusedLock(location, fileName, WriteLock::Refused);
+    if (created.outcome != Creation::Made)
         return;
     // Without a buffer, a write fails in the call that asked for it.
-    std::setvbuf(opened.stream, nullptr, _IONBF, 0);
-    if (!Put(opened.stream, Header(channels, bitsPerSample, rate))) {
-        writing.Close(opened.stream);
+    std::setvbuf(stream.Get(), nullptr, _IONBF, 0);
+    if (!Put(stream.Get(), Header(channels, bitsPerSample, rate))) {
+        stream.Close();
         HVErrorMessage(location, kWriteFailed);
         return;
     }
-    stream.reset(opened.stream);
     this->channels = channels;
     this->bitsPerSample = bitsPerSample;
 }
 
 void HVAudioOutput::Close()
 {
-    if (!stream)
+    if (!stream.Get())
         return;
     // A child's copy writes nowhere, and the header is its parent's to complete.
-    if (writing.IsInherited()) {
-        writing.Close(stream.release());
+    if (stream.IsInherited()) {
+        stream.Close();
         return;
     }
     const auto set = [&](int position, std::int64_t number) {
-        return fseeko(stream.get(), position, SEEK_SET) == 0 && Put(stream.get(), Field(number));
+        return fseeko(stream.Get(), position, SEEK_SET) == 0 && Put(stream.Get(), Field(number));
     };
-    const std::int64_t length = ftello(stream.get());
+    const std::int64_t length = ftello(stream.Get());
     const bool isComplete = length >= kHeaderBytes &&
                             set(kFormSizeAt, ChunkSize(kFormSizeAt, length)) &&
                             set(kFramesAt, FramesIn(*this, length)) &&
                             set(kSoundSizeAt, ChunkSize(kSoundSizeAt, length));
-    if (writing.Close(stream.release()) != 0 || !isComplete)
+    if (stream.Close() != 0 || !isComplete)
         HVErrorMessage("HVAudioOutput::Close", kWriteFailed);
 }
 

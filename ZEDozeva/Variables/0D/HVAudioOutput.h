@@ -1,6 +1,6 @@
 #pragma once
 
-#include <ZEDozeva/DataFile/HVFile.h>
+#include <ZEDozeva/DataFile/HVWritingStreams.h>
 #include <ZEDozeva/Variables/0D/HVAudioFormat.h>
 
 #include <string>
@@ -27,18 +27,16 @@ public:
     /// In bits.
     short SampleSize() const { return bitsPerSample; }
     /// Null once the output is closed.
-    std::FILE *FilePointer() const { return stream.get(); }
+    std::FILE *FilePointer() const { return stream.Get(); }
     /// Whether the output was created by a process that this one has been forked from, so that
     /// it writes nothing here.
-    bool IsInherited() const { return writing.IsInherited(); }
+    bool IsInherited() const { return stream.IsInherited(); }
 
     /// Completes the header. Does nothing without a stream.
     void Close();
 
 private:
-    HVDetail::AudioStream stream;
-    /// Closes the stream while it is listed.
-    HVDetail::WritingStream writing;
+    HVDetail::WritingStream stream;
     short channels = 0;
     short bitsPerSample = 0;
 };

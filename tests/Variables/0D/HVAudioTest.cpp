@@ -298,4 +298,28 @@ TEST_F(Audio, AForkedChildLeavesItsParentsOutputAlone)
     }
 }
 
+// A child that runs a program shares the open file until it does: an output closed meanwhile must
+// not leave it the lock.
+TEST_F(Audio, AChildThatIsStartingHoldsNoLockOfAnOutputClosedMeanwhile)
+{
+    for (int round = 0; round < 50; ++round) {
+        SCOPED_TRACE(round);
+        std::optional<HVAudioOutput> output(std::in_place, kFile, 1, 8, 500);
+        const pid_t child = fork();
+        if (child == 0) {
+            execl("/bin/true", "true", nullptr);
+            _exit(1);
+        }
+        output.reset();
+        EXPECT_EQ(ReportsOf([] {
+                      HVAudioOutput next(kFile, 1, 8, 500);
+                      EXPECT_TRUE(WriteSamples(next, Counting<char>(1, 3)));
+                  }),
+                  Lines{});
+        int status = -1;
+        waitpid(child, &status, 0);
+        EXPECT_EQ(status, 0);
+    }
+}
+
 } // namespace
