@@ -3,6 +3,7 @@
 
 #include "Helpers/Arrays.h"
 #include "Helpers/Files.h"
+#include "Helpers/Listings.h"
 #include "Helpers/Reports.h"
 #include "Helpers/Storages.h"
 
@@ -889,49 +890,26 @@ TEST_F(DataFile, ListsItsEntries)
 // middle is not reported, and the lines around it stay as they were.
 TEST_F(DataFile, ListsAndReadsOnlyTheEntriesThatItShows)
 {
-    constexpr int kCount = 450;
-    const auto nameAt = [](int at) { return "v" + std::to_string(100 + at * 7 % kCount); };
-    const auto bytesWith = [&](std::initializer_list<int> unknown) {
+    const ShuffledEntries entries{450, 350, 30};
+    const auto listing = [&](std::initializer_list<int> unknown) {
         std::string bytes = kHeader;
-        for (int at = 0; at < kCount; ++at) {
+        for (int at = 0; at < entries.count; ++at) {
             const int code = std::ranges::find(unknown, at) == unknown.end() ? 1 : 3;
             const long long value = std::bit_cast<long long>(double(at));
-            bytes += Entry(41, {code, 1, 1, 1, 5}, nameAt(at) + '\0' + LittleEndian(value, 8));
+            bytes +=
+                Entry(41, {code, 1, 1, 1, 5}, entries.NameAt(at) + '\0' + LittleEndian(value, 8));
         }
-        return bytes;
-    };
-    const auto listing = [&](std::initializer_list<int> unknown) {
-        Lines printed;
-        std::istringstream text(InfoOf(Holding(bytesWith(unknown))));
-        for (std::string line; std::getline(text, line);)
-            if (!line.starts_with("dataFile."))
-                printed.push_back(line);
-        return printed;
+        return ShuffledEntries::LinesOf(InfoOf(Holding(bytes)));
     };
     const Lines readable = listing({});
-    Lines names, expected;
-    for (const std::string &line : readable)
-        names.push_back(line.substr(0, line.find(' ')));
-    for (int at = 0; at < kCount; ++at)
-        if (at < 350 || at >= kCount - 30)
-            expected.push_back(nameAt(at));
-    expected.insert(expected.begin() + 350, "Skipping");
-    EXPECT_EQ(Lines(names.begin() + 3, names.end()), expected);
-    EXPECT_EQ(readable[3 + 350], "Skipping 70 entries");
+    entries.ExpectInFileOrder(readable, "Skipping 70 entries");
 
     Lines withUnknown;
     EXPECT_EQ(ReportsOf([&] {
                   withUnknown = listing({10, 350, 400, 419, 440});
               }),
               Lines(2, "dataFile.ReadDoubleArray(name): Trying to read in a string."));
-    Lines shown = readable;
-    for (const int at : {10, 440}) {
-        const std::string name = nameAt(at) + ' ';
-        *std::ranges::find_if(shown, [&](const std::string &line) {
-            return line.starts_with(name);
-        }) = name + std::string(25, '.') + " - ?????? - 0";
-    }
-    EXPECT_EQ(withUnknown, shown);
+    EXPECT_EQ(withUnknown, entries.WithUnreadable(readable, {10, 440}));
 }
 
 class IndexFile : public DataFile {

@@ -2,6 +2,7 @@
 
 #include "Helpers/Arrays.h"
 #include "Helpers/Files.h"
+#include "Helpers/Listings.h"
 #include "Helpers/Reports.h"
 #include "Helpers/Storages.h"
 
@@ -245,52 +246,28 @@ TEST_F(MatlabFile, ListsItsEntries)
 // skipped middle is not reported, and the lines around it stay as they were.
 TEST_F(MatlabFile, ListsAndReadsOnlyTheEntriesThatItShows)
 {
-    constexpr int kCount = 450;
-    const auto nameAt = [](int at) { return "v" + std::to_string(100 + at * 7 % kCount); };
-    const auto bytesWith = [&](std::initializer_list<int> unknown) {
+    const ShuffledEntries entries{450, 390, 10};
+    const auto listing = [&](std::initializer_list<int> unknown) {
         std::string bytes;
-        for (int at = 0; at < kCount; ++at) {
+        for (int at = 0; at < entries.count; ++at) {
             const int code = std::ranges::find(unknown, at) == unknown.end() ? 1000 : 1001;
             const auto value = std::bit_cast<std::uint64_t>(double(at));
             std::string data;
             for (int shift = 56; shift >= 0; shift -= 8)
                 data += static_cast<char>(value >> shift);
-            bytes += Entry({code, 1, 1, 0, 5}, nameAt(at) + '\0' + data);
+            bytes += Entry({code, 1, 1, 0, 5}, entries.NameAt(at) + '\0' + data);
         }
-        return bytes;
-    };
-    const auto listing = [&](std::initializer_list<int> unknown) {
-        Lines printed;
-        std::istringstream text(InfoOf(Holding(bytesWith(unknown))));
-        for (std::string line; std::getline(text, line);)
-            if (!line.starts_with("dataFile."))
-                printed.push_back(line);
-        return printed;
+        return ShuffledEntries::LinesOf(InfoOf(Holding(bytes)));
     };
     const Lines readable = listing({});
-    Lines names, expected;
-    for (const std::string &line : readable)
-        names.push_back(line.substr(0, line.find(' ')));
-    for (int at = 0; at < kCount; ++at)
-        if (at < 390 || at >= kCount - 10)
-            expected.push_back(nameAt(at));
-    expected.insert(expected.begin() + 390, "Skipping");
-    EXPECT_EQ(Lines(names.begin() + 3, names.end()), expected);
-    EXPECT_EQ(readable[3 + 390], "Skipping 50 entries.");
+    entries.ExpectInFileOrder(readable, "Skipping 50 entries.");
 
     Lines withUnknown;
     EXPECT_EQ(ReportsOf([&] {
                   withUnknown = listing({10, 390, 420, 439, 445});
               }),
               Lines(2, "dataFile.ReadDoubleArray(name): Illegal type."));
-    Lines shown = readable;
-    for (const int at : {10, 445}) {
-        const std::string name = nameAt(at) + ' ';
-        *std::ranges::find_if(shown, [&](const std::string &line) {
-            return line.starts_with(name);
-        }) = name + std::string(25, '.') + " - ?????? - 0";
-    }
-    EXPECT_EQ(withUnknown, shown);
+    EXPECT_EQ(withUnknown, entries.WithUnreadable(readable, {10, 445}));
 }
 
 } // namespace
