@@ -110,7 +110,7 @@ Comparison::Body Synchronize(bool withStalledHost)
         for (auto _ : state)
             live.Synchronize();
         if (ContainerContent received; withStalledHost)
-            ReadTransfer(BytesFrom(host), received); // a transfer that is cut would be reported
+            ReadTransfer(StreamFrom(host), received); // a transfer that is cut would be reported
     };
 }
 
