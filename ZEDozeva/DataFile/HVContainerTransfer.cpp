@@ -4,6 +4,7 @@
 #include <ZEDozeva/Support/HVPrint.h>
 
 #include <algorithm>
+#include <array>
 #include <string_view>
 #include <tuple>
 #include <vector>
@@ -264,8 +265,8 @@ struct ByteOrder {
 /// name smaller is the sender's, and a full tie goes to this machine's order.
 bool SenderHasOtherOrder(std::span<const std::byte> count, Arrivals &arrivals)
 {
-    ByteOrder ours(false, count);
-    ByteOrder theirs(true, count);
+    std::array orders{ByteOrder(false, count), ByteOrder(true, count)};
+    auto &[ours, theirs] = orders;
     const std::int32_t entries = std::min(ours.count, theirs.count);
     const std::uint64_t known =
         std::uint64_t{kLeastEntryBytes} * static_cast<std::uint32_t>(entries);
@@ -279,8 +280,8 @@ bool SenderHasOtherOrder(std::span<const std::byte> count, Arrivals &arrivals)
         const std::optional<std::string_view> start = look(at + kNumberBytes);
         if (!start)
             return false;
-        for (ByteOrder *order : {&ours, &theirs})
-            order->Begin(*start, at);
+        for (ByteOrder &order : orders)
+            order.Begin(*start, at);
         if (ours.nameLength < 1 || theirs.nameLength < 1)
             return ours.nameLength < 1 && theirs.nameLength >= 1;
 
@@ -288,9 +289,9 @@ bool SenderHasOtherOrder(std::span<const std::byte> count, Arrivals &arrivals)
         const std::size_t typeAt = at + kNumberBytes + static_cast<std::size_t>(shorter);
         const std::size_t fieldsAt = typeAt + kNumberBytes;
         if (const std::optional<std::string_view> type = look(fieldsAt))
-            for (ByteOrder *order : {&ours, &theirs})
-                if (order->nameLength == shorter)
-                    order->type = order->Number(*type, typeAt);
+            for (ByteOrder &order : orders)
+                if (order.nameLength == shorter)
+                    order.type = order.Number(*type, typeAt);
 
         // Of the fields after the type, only those that every order with a type has.
         const bool sized = (ours.type && *ours.type >= 0) || (theirs.type && *theirs.type >= 0);
@@ -298,8 +299,8 @@ bool SenderHasOtherOrder(std::span<const std::byte> count, Arrivals &arrivals)
             ours.type == kStringEntryCode || theirs.type == kStringEntryCode ? 1 : 3;
         const std::size_t end = fieldsAt + fields * kNumberBytes;
         const std::optional<std::string_view> after = sized ? look(end) : std::nullopt;
-        for (ByteOrder *order : {&ours, &theirs})
-            order->Judge(after, fieldsAt, fields);
+        for (ByteOrder &order : orders)
+            order.Judge(after, fieldsAt, fields);
 
         const bool same = ours.nameLength == theirs.nameLength && ours.type == theirs.type &&
                           ours.bare && theirs.bare && !ours.ruledOut && !theirs.ruledOut;
