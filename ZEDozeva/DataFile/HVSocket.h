@@ -60,18 +60,18 @@ public:
 
     /// Gives the number of bytes read, which is less than asked for only if the stream has ended.
     std::size_t Read(std::span<std::byte> bytes) const;
-    /// Reads at least `least` bytes into the front of `bytes`, and as many more as have arrived by
-    /// then. Gives the number read, which is less than `least` only if the stream has ended.
-    std::size_t ReadAtLeast(std::span<std::byte> bytes, std::size_t least) const;
     /// Writes all of the bytes or gives false.
     bool Write(std::span<const std::byte> bytes) const;
-    /// As `Write`, but gives the number of bytes written, which is less than all only if it failed.
-    std::size_t Send(std::span<const std::byte> bytes) const;
     bool Write(const std::string &bytes) const { return Write(std::as_bytes(std::span(bytes))); }
     /// Like the two above, but they also stop at the deadline. Bytes that have arrived by then are
     /// still read, however late the call.
     std::size_t Read(std::span<std::byte> bytes, Deadline deadline) const;
     bool Write(std::span<const std::byte> bytes, Deadline deadline) const;
+    /// Reads at least `least` bytes into the front of `bytes`, and as many more as have arrived by
+    /// then. Gives the number read, which is less than `least` only if the stream has ended.
+    std::size_t ReadAtLeast(std::span<std::byte> bytes, std::size_t least) const;
+    /// As `Write`, but gives the number of bytes written, which is less than all only if it failed.
+    std::size_t Send(std::span<const std::byte> bytes) const;
 
     /// Waits for the next byte and leaves it unread. True if none will come.
     bool AtEnd() const;

@@ -23,10 +23,10 @@ using ByteStream = std::function<std::size_t(std::span<std::byte> room, std::siz
 
 /// The socket must outlive the source.
 ByteSource BytesFrom(const Socket &socket);
-/// The socket must outlive the stream.
-ByteStream StreamFrom(const Socket &socket);
 /// Ends at the deadline.
 ByteSource BytesFrom(const Socket &socket, std::chrono::steady_clock::time_point deadline);
+/// The socket must outlive the stream.
+ByteStream StreamFrom(const Socket &socket);
 
 std::string WireInteger(int number);
 /// The length of the text, then its characters.

@@ -202,6 +202,7 @@ ContainerContent ManySmallEntries(int count)
     return content;
 }
 
+/// A transfer of texts and columns of doubles, spelled field by field.
 std::string Spelled(const ContainerContent &content, const Wire &wire)
 {
     std::string bytes = wire.Start(int(content.size()));
