@@ -45,6 +45,46 @@ void SendAndReceive(benchmark::State &state)
     }
 }
 
+constexpr int kSmallEntries = 200000;
+
+/// Numbers, short texts and arrays of four doubles, in turn.
+void SaveSmallEntries(HVDataContainer &container)
+{
+    HVMutableDoubleArray four(4);
+    four = 0.5;
+    for (int i = 0; i < kSmallEntries; ++i) {
+        const std::string name = "entry" + std::to_string(i);
+        if (i % 3 == 0)
+            container.Save(1.0 * i, name);
+        else if (i % 3 == 1)
+            container.Save("text " + std::to_string(i), name);
+        else
+            container.Save(four, name);
+    }
+}
+
+void TransferSmallEntries(benchmark::State &state)
+{
+    HVDataContainer sender, receiver;
+    SaveSmallEntries(sender);
+    sender.RegisterSocket(ScratchPath("small"));
+    receiver.ConnectToServerSocket(ScratchPath("small"));
+    sender.WaitForClient();
+    for (auto _ : state) {
+        const auto sending = std::async(std::launch::async, [&] { sender.WriteIntoSocket(); });
+        receiver.ReadFromSocket();
+        receiver.RemoveAllEntries();
+    }
+}
+
+void SaveIntoContainer(benchmark::State &state)
+{
+    for (auto _ : state) {
+        HVDataContainer container;
+        SaveSmallEntries(container);
+    }
+}
+
 /// Asks for the array, and reads no further than the notice.
 void StallOn(const Socket &host)
 {
@@ -70,7 +110,7 @@ Comparison::Body Synchronize(bool withStalledHost)
         for (auto _ : state)
             live.Synchronize();
         if (ContainerContent received; withStalledHost)
-            ReadTransfer(BytesFrom(host), received); // a transfer that is cut would be reported
+            ReadTransfer(StreamFrom(host), received); // a transfer that is cut would be reported
     };
 }
 
@@ -84,6 +124,8 @@ void CopyIntoNewBuffer(benchmark::State &state)
 }
 
 const Comparison kTransfer("host: transfer 128 MB", 1.5, TransferContainer, SendAndReceive);
+const Comparison kSmall("host: transfer 200,000 small entries", 2, TransferSmallEntries,
+                        SaveIntoContainer);
 const Comparison kAlone("host: synchronize 128 MB", 2, Synchronize(false), CopyIntoNewBuffer);
 const Comparison kStalled("host: synchronize 128 MB, stalled", 2, Synchronize(true),
                           CopyIntoNewBuffer);

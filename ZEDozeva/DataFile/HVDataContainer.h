@@ -91,10 +91,12 @@ public:
     unsigned long ReadFromStream(void *buffer, unsigned long count);
 
     /// Sends the whole content, but for an entry with the empty name, which is reported. A failure
-    /// gives the client up. Saves and reads wait while a transfer runs in either direction.
+    /// gives the client up; so does memory that runs short, before anything is sent. Saves and
+    /// reads wait while a transfer runs in either direction.
     bool WriteIntoSocket();
-    /// Adds the entries of one transfer to the content. After a failure the entries that arrived
-    /// whole are kept.
+    /// Adds the entries of one transfer to the content, and reads no byte that follows it. After a
+    /// failure the entries that arrived whole are kept, unless memory ran short: then the content
+    /// is as it was.
     bool ReadFromSocket();
     /// Sends "Terminate" and leaves the connection open.
     void TerminateCommunication();

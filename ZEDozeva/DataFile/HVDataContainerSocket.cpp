@@ -3,10 +3,13 @@
 #include <ZEDozeva/DataFile/HVContainerTransfer.h>
 #include <ZEDozeva/DataFile/HVDataContainer.h>
 #include <ZEDozeva/DataFile/HVDataContainerStorage.h>
+#include <ZEDozeva/Support/HVAllocation.h>
 
 using namespace HVDetail;
 
 namespace {
+
+constexpr const char *kWriting = "HVDataContainer::WriteIntoSocket";
 
 SharedSocket ClientOrReport(const Endpoint &endpoint)
 {
@@ -62,18 +65,24 @@ unsigned long HVDataContainer::ReadFromStream(void *buffer, unsigned long count)
     return arrived;
 }
 
+// A transfer takes all its memory before it sends its first byte. Still, the peer then waits for a
+// transfer that does not come, so running short of memory gives the client up too.
 bool HVDataContainer::WriteIntoSocket()
 {
     const SharedSocket client = storage->endpoint.Client();
     if (!client)
         return false;
     const std::scoped_lock lock(AccessLock());
-    const std::optional<std::string> failure =
-        WriteTransfer([&](auto bytes) { return client->Write(bytes); }, storage->content);
-    if (failure) {
+    const auto send = [&] {
+        return WriteTransfer([&](auto bytes) { return client->Send(bytes); }, storage->content);
+    };
+    const char *failure = nullptr;
+    if (!Allocating(kWriting, [&] { failure = send(); }))
+        ClientFailed();
+    else if (failure) {
         // Cutting the connection is how `ForceQuit` ends a transfer, which is no failure.
         if (!storage->endpoint.QuitRequested())
-            HVErrorMessage("HVDataContainer::WriteIntoSocket", *failure);
+            HVErrorMessage(kWriting, failure);
         ClientFailed();
     }
     return ClientConnected();
@@ -86,7 +95,9 @@ bool HVDataContainer::ReadFromSocket()
         return false;
     const std::scoped_lock lock(AccessLock());
     storage->currentlyReading = true;
-    const bool whole = ReadTransfer(BytesFrom(*client), storage->content);
+    const bool whole = Guarded(
+        "HVDataContainer::ReadFromSocket",
+        [&] { return ReadTransfer(StreamFrom(*client), storage->content); }, false);
     storage->currentlyReading = false;
     return whole;
 }

@@ -52,16 +52,17 @@ struct Patience {
     Deadline deadline;
 };
 
-/// Repeats `move`, which is `send` or `recv`, and gives the number of bytes that it got through.
-/// Without patience it blocks for as long as the move takes.
+/// Repeats `move`, which is `send` or `recv`, until at least `least` of the bytes are through, and
+/// gives the number of bytes that it got through. Without patience it blocks for as long as the
+/// move takes.
 template <class Byte, class Move>
-std::size_t MoveAll(int descriptor, std::span<Byte> bytes, Move move, int flags,
+std::size_t MoveAll(int descriptor, std::span<Byte> bytes, std::size_t least, Move move, int flags,
                     std::optional<Patience> patience = std::nullopt)
 {
     if (patience)
         flags |= MSG_DONTWAIT;
     std::size_t done = 0;
-    while (done < bytes.size()) {
+    while (done < least) {
         if (patience && !AwaitReady(descriptor, patience->events, patience->deadline))
             break;
         const std::size_t wanted = std::min(bytes.size() - done, kMostBytesPerCall);
@@ -182,23 +183,33 @@ SocketAddress Socket::OwnAddress() const
 
 std::size_t Socket::Read(std::span<std::byte> bytes) const
 {
-    return MoveAll(descriptor, bytes, recv, 0);
+    return ReadAtLeast(bytes, bytes.size());
+}
+
+std::size_t Socket::ReadAtLeast(std::span<std::byte> bytes, std::size_t least) const
+{
+    return MoveAll(descriptor, bytes, least, recv, 0);
 }
 
 bool Socket::Write(std::span<const std::byte> bytes) const
 {
-    return MoveAll(descriptor, bytes, send, MSG_NOSIGNAL) == bytes.size();
+    return Send(bytes) == bytes.size();
+}
+
+std::size_t Socket::Send(std::span<const std::byte> bytes) const
+{
+    return MoveAll(descriptor, bytes, bytes.size(), send, MSG_NOSIGNAL);
 }
 
 std::size_t Socket::Read(std::span<std::byte> bytes, Deadline deadline) const
 {
-    return MoveAll(descriptor, bytes, recv, 0, Patience{POLLIN, deadline});
+    return MoveAll(descriptor, bytes, bytes.size(), recv, 0, Patience{POLLIN, deadline});
 }
 
 bool Socket::Write(std::span<const std::byte> bytes, Deadline deadline) const
 {
-    return MoveAll(descriptor, bytes, send, MSG_NOSIGNAL, Patience{POLLOUT, deadline}) ==
-           bytes.size();
+    return MoveAll(descriptor, bytes, bytes.size(), send, MSG_NOSIGNAL,
+                   Patience{POLLOUT, deadline}) == bytes.size();
 }
 
 bool Socket::AtEnd() const

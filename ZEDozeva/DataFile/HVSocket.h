@@ -67,6 +67,11 @@ public:
     /// still read, however late the call.
     std::size_t Read(std::span<std::byte> bytes, Deadline deadline) const;
     bool Write(std::span<const std::byte> bytes, Deadline deadline) const;
+    /// Reads at least `least` bytes into the front of `bytes`, and as many more as have arrived by
+    /// then. Gives the number read, which is less than `least` only if the stream has ended.
+    std::size_t ReadAtLeast(std::span<std::byte> bytes, std::size_t least) const;
+    /// As `Write`, but gives the number of bytes written, which is less than all only if it failed.
+    std::size_t Send(std::span<const std::byte> bytes) const;
 
     /// Waits for the next byte and leaves it unread. True if none will come.
     bool AtEnd() const;

@@ -17,6 +17,13 @@ ByteSource BytesFrom(const Socket &socket, Deadline deadline)
     };
 }
 
+ByteStream StreamFrom(const Socket &socket)
+{
+    return [&socket](std::span<std::byte> room, std::size_t least) {
+        return socket.ReadAtLeast(room, least);
+    };
+}
+
 std::string WireInteger(int number)
 {
     std::string bytes;

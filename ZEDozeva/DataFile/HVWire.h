@@ -13,13 +13,20 @@ namespace HVDetail {
 
 class Socket;
 
-/// Takes all of the bytes that it is given, or returns false.
-using ByteSink = std::function<bool(std::span<const std::byte>)>;
+/// Takes the bytes that it is given and gives how many it took, which is fewer than all only if it
+/// failed.
+using ByteSink = std::function<std::size_t(std::span<const std::byte>)>;
+
+/// Reads at least `least` bytes into the front of `room`, and more of them as far as they have
+/// arrived. Gives the number read, which is less than `least` only if the stream has ended.
+using ByteStream = std::function<std::size_t(std::span<std::byte> room, std::size_t least)>;
 
 /// The socket must outlive the source.
 ByteSource BytesFrom(const Socket &socket);
 /// Ends at the deadline.
 ByteSource BytesFrom(const Socket &socket, std::chrono::steady_clock::time_point deadline);
+/// The socket must outlive the stream.
+ByteStream StreamFrom(const Socket &socket);
 
 std::string WireInteger(int number);
 /// The length of the text, then its characters.

@@ -8,12 +8,23 @@ using namespace HVDetail;
 
 namespace {
 
+/// Hands out `bytes` as a socket on which all of them have arrived, and removes them from the front
+/// of the view.
+ByteStream Streaming(std::string_view &bytes)
+{
+    return [&bytes](std::span<std::byte> room, std::size_t) {
+        const std::size_t count = bytes.copy(reinterpret_cast<char *>(room.data()), room.size());
+        bytes.remove_prefix(count);
+        return count;
+    };
+}
+
 std::string TransferOf(const HVDataContainer &container)
 {
     std::string bytes;
     const auto append = [&](std::span<const std::byte> piece) {
         bytes.append(reinterpret_cast<const char *>(piece.data()), piece.size());
-        return true;
+        return piece.size();
     };
     WriteTransfer(append, {container.FirstEntry(), container.LastEntry()});
     return bytes;
@@ -32,7 +43,7 @@ std::vector<std::string> Seeds()
 void Exercise(std::string_view input)
 {
     ContainerContent content;
-    while (ReadTransfer(Draining(input), content)) {
+    while (ReadTransfer(Streaming(input), content)) {
     }
 
     HVDataContainer container;
@@ -43,6 +54,6 @@ void Exercise(std::string_view input)
     const std::string sent = TransferOf(container);
     std::string_view unread = sent;
     ContainerContent arrived;
-    Require(ReadTransfer(Draining(unread), arrived) && unread.empty() && arrived == content,
+    Require(ReadTransfer(Streaming(unread), arrived) && unread.empty() && arrived == content,
             "what was received can be sent on");
 }

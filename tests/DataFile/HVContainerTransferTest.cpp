@@ -1,9 +1,12 @@
 #include <ZEDozeva/DataFile/HVContainerTransfer.h>
+#include <ZEDozeva/DataFile/HVDataContainer.h>
 
 #include "Helpers/Arrays.h"
 #include "Helpers/Files.h"
 #include "Helpers/Reports.h"
 #include "ScriptedPeer.h"
+
+#include <future>
 
 using namespace HVDetail;
 
@@ -15,15 +18,25 @@ const std::string kReading = "HVDataContainer::ReadFromSocket: ";
 const std::string kWriting = "HVDataContainer::WriteIntoSocket: ";
 const std::string kCutShort = kReading + "Could not read the whole transfer.";
 
-bool Decode(std::string_view bytes, ContainerContent &content)
+/// Bytes that follow a transfer on the same stream.
+const std::string kNext = "NewAvl" + kWire.Start(0);
+
+/// Reads a transfer from a stream that holds `bytes` and then `next`, all of which have arrived,
+/// and counts the reads. True if the transfer was read whole and just `next` is left.
+bool Decode(std::string_view bytes, ContainerContent &content, const std::string &next = "",
+            int *reads = nullptr)
 {
-    const ByteSource source = [&](std::span<std::byte> wanted) {
-        const std::size_t count =
-            bytes.copy(reinterpret_cast<char *>(wanted.data()), wanted.size());
-        bytes.remove_prefix(count);
-        return count == wanted.size();
+    const std::string all = std::string(bytes) + next;
+    std::string_view unread = all;
+    const ByteStream stream = [&](std::span<std::byte> room, std::size_t least) {
+        EXPECT_LE(least, room.size());
+        if (reads)
+            ++*reads;
+        const std::size_t count = unread.copy(reinterpret_cast<char *>(room.data()), room.size());
+        unread.remove_prefix(count);
+        return count;
     };
-    return ReadTransfer(source, content) && bytes.empty();
+    return ReadTransfer(stream, content) && unread == next;
 }
 
 /// The bytes that get through to a sink with room for so many, and the failure to report.
@@ -34,14 +47,15 @@ std::pair<std::string, std::optional<std::string>> Sent(const ContainerContent &
     bool full = false;
     const ByteSink sink = [&](std::span<const std::byte> more) {
         EXPECT_FALSE(full) << "wrote on after a failure";
-        for (const std::byte byte : more)
+        const std::size_t taken = std::min(more.size(), room - bytes.size());
+        for (const std::byte byte : more.first(taken))
             bytes += static_cast<char>(byte);
-        full = bytes.size() > room;
-        return !full;
+        full = taken < more.size();
+        return taken;
     };
-    std::optional<std::string> failure = WriteTransfer(sink, content);
-    EXPECT_EQ(failure.has_value(), full);
-    return {bytes, failure};
+    const char *failure = WriteTransfer(sink, content);
+    EXPECT_EQ(failure != nullptr, full);
+    return {bytes, failure ? std::optional<std::string>(failure) : std::nullopt};
 }
 
 std::string Encode(const ContainerContent &content)
@@ -93,7 +107,7 @@ TEST(ContainerTransfer, OneNumberHasTheseBytes)
         "HVDataContainerStart" + Hex("01 00 00 00  01 00 00 00 61  02 00 00 00  01 00 00 00 "
                                      "01 00 00 00  01 00 00 00  00 00 00 00 00 00 04 40");
     ContainerContent read;
-    EXPECT_TRUE(Decode(bytes, read));
+    EXPECT_TRUE(Decode(bytes, read, kNext));
     EXPECT_TRUE(read == number);
     if (std::endian::native == std::endian::little) {
         EXPECT_EQ(Encode(number), bytes);
@@ -106,8 +120,8 @@ TEST(ContainerTransfer, CarriesEveryTypeAndReadsBothByteOrders)
     EXPECT_EQ(Encode(EveryType()), TransferOf(EveryTypeSpelled(kWire)));
     for (const Wire wire : {Wire{false}, Wire{true}}) {
         ContainerContent read{{"b", Entry("replaced")}, {"z", Entry("kept")}};
-        EXPECT_TRUE(Decode(wire.Start(0), read));
-        EXPECT_TRUE(Decode(TransferOf(EveryTypeSpelled(wire), wire), read));
+        EXPECT_TRUE(Decode(wire.Start(0), read, kNext));
+        EXPECT_TRUE(Decode(TransferOf(EveryTypeSpelled(wire), wire), read, kNext));
         EXPECT_EQ(read.erase("z"), 1U);
         EXPECT_TRUE(read == EveryType());
     }
@@ -137,7 +151,7 @@ TEST_P(ContainerTransferFrom, TellsTheByteOrderOfDoubtfulCounts)
         for (int i = 1; i < count; ++i)
             bytes += other;
         ContainerContent read;
-        EXPECT_TRUE(Decode(bytes, read)) << count << ", " << first.size();
+        EXPECT_TRUE(Decode(bytes, read, kNext)) << count << ", " << first.size();
         EXPECT_EQ(read.size(), count > 1 ? 2U : 1U);
         EXPECT_TRUE(read[first] == value);
     };
@@ -172,11 +186,98 @@ TEST_P(ContainerTransferFrom, TellsTheByteOrderOfDoubtfulCounts)
     EXPECT_TRUE((read == ContainerContent{{first, Entry(Vector<double>({1.5}))}}));
 }
 
+/// Numbers, short texts and arrays of four doubles, in turn.
+ContainerContent ManySmallEntries(int count)
+{
+    ContainerContent content;
+    for (int i = 0; i < count; ++i) {
+        const std::string name = "entry" + std::to_string(i);
+        if (i % 3 == 0)
+            content.emplace(name, Entry(Vector<double>({1.0 * i})));
+        else if (i % 3 == 1)
+            content.emplace(name, Entry("text " + std::to_string(i)));
+        else
+            content.emplace(name, Entry(Vector<double>({0.5, 1, 1.0 * i, -2})));
+    }
+    return content;
+}
+
+/// A transfer of texts and columns of doubles, spelled field by field.
+std::string Spelled(const ContainerContent &content, const Wire &wire)
+{
+    std::string bytes = wire.Start(int(content.size()));
+    for (const auto &[name, entry] : content) {
+        if (entry.type == 1)
+            bytes += wire.String(name, entry.text);
+        else
+            bytes += wire.ArrayHeader(name, 2, entry.m());
+        for (const double element : entry.doubleArray)
+            bytes += wire.Numbers({element});
+    }
+    return bytes;
+}
+
+TEST_P(ContainerTransferFrom, ManySmallEntriesArriveInLargePiecesAndLeaveWhatFollows)
+{
+    const ContainerContent content = ManySmallEntries(20000);
+    const std::string bytes = Spelled(content, GetParam());
+    ContainerContent read;
+    int reads = 0;
+    EXPECT_TRUE(Decode(bytes, read, kNext, &reads));
+    EXPECT_TRUE(read == content);
+    EXPECT_LT(reads, int(bytes.size() >> 16) + 40) << bytes.size() << " bytes";
+}
+
+TEST_P(ContainerTransferFrom, OnASocketATransferAndWhatFollowsItAreReadWhole)
+{
+    const ScratchFolder folder;
+    HVDataContainer server;
+    ASSERT_TRUE(server.RegisterSocket("socket"));
+    const ScriptedPeer peer("socket");
+    ASSERT_TRUE(server.WaitForClient());
+
+    const ContainerContent many = ManySmallEntries(20000);
+    const ContainerContent one{{"last", Entry("x")}};
+    std::future<bool> first =
+        std::async(std::launch::async, &HVDataContainer::ReadFromSocket, server);
+    peer.Send(Spelled(many, GetParam()) + Spelled(one, GetParam()) + "NewAvl");
+    EXPECT_TRUE(first.get());
+    EXPECT_TRUE(server.ReadFromSocket());
+    char word[8] = {};
+    EXPECT_EQ(server.ReadFromStream(word, 6), 6U);
+    EXPECT_STREQ(word, "NewAvl");
+
+    ContainerContent both = many;
+    both.insert(one.begin(), one.end());
+    const std::scoped_lock lock(server.AccessLock());
+    EXPECT_TRUE(ContainerContent(server.FirstEntry(), server.LastEntry()) == both);
+}
+
+TEST(ContainerTransfer, SendsPiecesOfAtMost64KiBAndALargeArrayFromItsMemory)
+{
+    ContainerContent content = ManySmallEntries(20000);
+    const HVDoubleArray large = Counting<double>(1 << 17);
+    content.emplace("large", Entry(large));
+
+    std::string bytes;
+    int pieces = 0;
+    const ByteSink sink = [&](std::span<const std::byte> piece) {
+        ++pieces;
+        const bool fromArray = static_cast<const void *>(piece.data()) == large.Pointer();
+        EXPECT_TRUE(piece.size() <= 1 << 16 || (fromArray && piece.size() == 8 << 17));
+        bytes.append(reinterpret_cast<const char *>(piece.data()), piece.size());
+        return piece.size();
+    };
+    EXPECT_EQ(WriteTransfer(sink, content), nullptr);
+    EXPECT_EQ(bytes, Spelled(content, kWire));
+    EXPECT_LE(pieces, int(bytes.size() >> 16) + 3) << bytes.size() << " bytes";
+}
+
 TEST_P(ContainerTransferFrom, ACountNegativeInBothByteOrdersEndsIt)
 {
     for (const int count : {-1, -128, INT_MIN + 128, INT_MIN + 255}) {
         ContainerContent read;
-        EXPECT_EQ(ReportsOf([&] { EXPECT_TRUE(Decode(GetParam().Start(count), read)); }),
+        EXPECT_EQ(ReportsOf([&] { EXPECT_TRUE(Decode(GetParam().Start(count), read, kNext)); }),
                   Lines{kReading + "Invalid size or type in the transfer."});
         EXPECT_TRUE(read.empty());
     }

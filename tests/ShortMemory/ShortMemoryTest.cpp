@@ -47,14 +47,13 @@ bool ReadHugeTransfer()
     for (int size = 0; size < 3; ++size)
         sent += WireInteger(1024);
     bytes = sent;
-    const ByteSource source = [&](std::span<std::byte> wanted) {
-        const std::size_t count =
-            bytes.copy(reinterpret_cast<char *>(wanted.data()), wanted.size());
+    const ByteStream stream = [&](std::span<std::byte> room, std::size_t) {
+        const std::size_t count = bytes.copy(reinterpret_cast<char *>(room.data()), room.size());
         bytes.remove_prefix(count);
-        return count == wanted.size();
+        return count;
     };
     ContainerContent content;
-    return !ReadTransfer(source, content) && content.empty();
+    return !ReadTransfer(stream, content) && content.empty();
 }
 
 const ShortMemoryCase kCases[] = {
