@@ -148,14 +148,16 @@ std::string HVDataContainer::ReadString(const std::string &name) const
 
 void HVDataContainer::printInfo() const
 {
-    constexpr int kRuleWidth = 64;
-    const std::scoped_lock lock(AccessLock());
-    const ContainerContent &content = storage->content;
-    const std::vector<std::string> lines = LinesShown(content, {}, [](const auto &named) {
-        const auto &[name, entry] = named;
-        return ListingLine(name, TagOf(entry.type), SummaryOf(entry));
+    Guarded("HVDataContainer::printInfo", [&] {
+        constexpr int kRuleWidth = 64;
+        const std::scoped_lock lock(AccessLock());
+        const ContainerContent &content = storage->content;
+        const std::vector<std::string> lines = LinesShown(content, {}, [](const auto &named) {
+            const auto &[name, entry] = named;
+            return ListingLine(name, TagOf(entry.type), SummaryOf(entry));
+        });
+        PrintListing(kRuleWidth, "Content of data container", content.size(), lines);
     });
-    PrintListing(kRuleWidth, "Content of data container", content.size(), lines);
 }
 
 HVDataContainerEntry HVDataContainer::FindVariable(const std::string &name) const

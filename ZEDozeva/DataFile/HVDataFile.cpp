@@ -186,21 +186,23 @@ std::string HVDataFile::ReadText(const std::string &name) const
 // The reads that the lines make take the lock themselves.
 void HVDataFile::printInfo() const
 {
-    const Abridgement abridgement{350, 30, " entries"};
-    std::size_t count = 0;
-    std::vector<std::string> names;
-    {
-        const std::scoped_lock lock(content->mutex);
-        std::vector<PlacedName> entries;
-        entries.reserve(content->Entries().size());
-        for (const auto &[name, entry] : content->Entries())
-            entries.emplace_back(entry.location, name);
-        count = entries.size();
-        names = NamesShownInFileOrder(std::move(entries), abridgement);
-    }
-    std::vector<std::string> lines;
-    lines.reserve(names.size());
-    for (const std::string &name : names)
-        lines.push_back(LineFor(*this, name, FindVariable(name)));
-    PrintFileListing(content->File().Name(), "1 entry", count, lines, abridgement);
+    Guarded("HVDataFile::printInfo", [&] {
+        const Abridgement abridgement{350, 30, " entries"};
+        std::size_t count = 0;
+        std::vector<std::string> names;
+        {
+            const std::scoped_lock lock(content->mutex);
+            std::vector<PlacedName> entries;
+            entries.reserve(content->Entries().size());
+            for (const auto &[name, entry] : content->Entries())
+                entries.emplace_back(entry.location, name);
+            count = entries.size();
+            names = NamesShownInFileOrder(std::move(entries), abridgement);
+        }
+        std::vector<std::string> lines;
+        lines.reserve(names.size());
+        for (const std::string &name : names)
+            lines.push_back(LineFor(*this, name, FindVariable(name)));
+        PrintFileListing(content->File().Name(), "1 entry", count, lines, abridgement);
+    });
 }

@@ -318,13 +318,15 @@ std::string HVMatlabDataFile::ReadText(const std::string &name) const
 
 void HVMatlabDataFile::printInfo() const
 {
-    const std::map<std::string, HVMatlabDataEntry> &table = content->table.entries;
-    std::vector<PlacedName> entries;
-    entries.reserve(table.size());
-    for (const auto &[name, entry] : table)
-        entries.emplace_back(entry.location, name);
-    std::vector<std::string> lines;
-    for (const std::string &name : NamesShownInFileOrder(std::move(entries), {}))
-        lines.push_back(LineFor(*this, name, table.at(name).header));
-    PrintFileListing(content->file.File().Name(), "one entry", table.size(), lines);
+    Guarded("HVMatlabDataFile::printInfo", [&] {
+        const std::map<std::string, HVMatlabDataEntry> &table = content->table.entries;
+        std::vector<PlacedName> entries;
+        entries.reserve(table.size());
+        for (const auto &[name, entry] : table)
+            entries.emplace_back(entry.location, name);
+        std::vector<std::string> lines;
+        for (const std::string &name : NamesShownInFileOrder(std::move(entries), {}))
+            lines.push_back(LineFor(*this, name, table.at(name).header));
+        PrintFileListing(content->file.File().Name(), "one entry", table.size(), lines);
+    });
 }
