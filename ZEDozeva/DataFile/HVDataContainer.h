@@ -62,7 +62,8 @@ public:
 
     /// Listens on a local socket, whose clients need no password. Nothing may exist at the path;
     /// the file that is made there goes with the container, unless something other than a socket
-    /// has taken its place by then, which is reported and left as it is.
+    /// has taken its place by then, which is reported and left as it is. A child that fork makes
+    /// leaves it to its parent.
     bool RegisterSocket(const std::string &path);
     /// Listens on a TCP port, not 0, of every interface. A client is sent the greeting and has to
     /// answer with the password. Nothing is encrypted.

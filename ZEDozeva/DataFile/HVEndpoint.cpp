@@ -116,6 +116,7 @@ bool Endpoint::Listen(const SocketAddress &address, const char *failure, const s
     if (file != socketPath)
         RemoveSocketFile(kRegistering);
     socketPath = std::move(file);
+    socketMaker = getpid();
     listenSocket = std::make_shared<Socket>(std::move(socket));
     login = newLogin;
     return true;
@@ -238,7 +239,7 @@ bool Endpoint::QuitRequested() const
 
 void Endpoint::RemoveSocketFile(const char *location)
 {
-    if (!socketPath.empty())
+    if (!socketPath.empty() && socketMaker == getpid())
         RemoveSocketFileAt(socketPath, location);
     socketPath.clear();
 }

@@ -10,6 +10,8 @@
 #include <mutex>
 #include <optional>
 
+#include <sys/types.h>
+
 namespace HVDetail {
 
 /// How a TCP listener paces the clients that log in. A client that has not sent its whole password
@@ -78,7 +80,10 @@ private:
     SharedSocket applicant; ///< accepted, but not yet let in
     SharedSocket clientSocket;
     std::filesystem::path socketPath; ///< absolute, since the working directory may change
-    std::optional<Login> login;       ///< nothing on a local socket
+    /// The process that made the socket file, which alone removes it: a child that fork has made
+    /// leaves its parent's file alone.
+    pid_t socketMaker = 0;
+    std::optional<Login> login; ///< nothing on a local socket
     bool quitRequested = false;
     std::condition_variable quitSignal;
     int wrongPasswordsInARow = 0;

@@ -10,6 +10,8 @@
 #include <future>
 
 #include <pthread.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -195,6 +197,22 @@ TEST_F(ContainerSocket, TheListenerLeavesAFileThatHasTakenThePlaceOfItsOwn)
               leftAsItIs("~HVDataContainer()", "second"));
     EXPECT_EQ(BytesOfFile("first"), "precious");
     EXPECT_EQ(BytesOfFile("second"), "precious");
+}
+
+// A child that fork has made shares the listener, and may go through its destructor as it ends.
+TEST_F(ContainerSocket, AForkedChildLeavesItsParentsSocketFile)
+{
+    ASSERT_TRUE(server.RegisterSocket("socket"));
+    const pid_t child = fork();
+    if (child == 0) {
+        server = HVDataContainer();
+        _exit(0);
+    }
+    int status = -1;
+    waitpid(child, &status, 0);
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(std::filesystem::is_socket("socket"));
+    EXPECT_TRUE(client.ConnectToServerSocket("socket") && server.WaitForClient());
 }
 
 TEST_F(ContainerSocket, OnlyTheExactPasswordEndsTheWait)
