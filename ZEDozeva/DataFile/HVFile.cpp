@@ -124,12 +124,14 @@ HVFile::HVFile(const std::string &name, Endian endian, OpenType type) : HVFile()
             HVErrorMessage(location, "The file " + Quoted(name) + " is not a regular file.");
             return;
         }
-    } else if (const Created created = CreateForWriting(name, "w+be", storage->writing);
-               created.outcome == Creation::Refused) {
-        ReportRefusedLock(location, name, WriteLock::Refused);
-        return;
     } else {
-        storage->lock = created.lock;
+        const Created created = CreateForWriting(name, "w+be", storage->writing);
+        if (created.outcome == Creation::Refused) {
+            ReportOtherWriter(location, name);
+            return;
+        }
+        if (created.outcome == Creation::Made)
+            storage->lock = created.lock;
     }
     if (!IsOpen())
         HVErrorMessage(location, "Could not open the file " + Quoted(name));

@@ -40,8 +40,9 @@ struct HVFileStorage;
 /// opened read-only, whose position it shares with its parent. Those that can write stay the
 /// parent's alone: the child writes nothing of what its parent had buffered, however it ends,
 /// holds none of their locks, and is refused with a report when it writes, reads, flushes or moves
-/// through them. It may let them go, and open the file afresh like any process. A program started
-/// with exec keeps none of the files open.
+/// through them; the stream that `GetFILE` gives there writes nowhere, without a report. It may let
+/// them go, and open the file afresh like any process. A program started with exec keeps none of
+/// the files open.
 class HVFile {
 public:
     enum OpenType : int {

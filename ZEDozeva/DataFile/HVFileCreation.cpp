@@ -4,6 +4,7 @@
 #include <ZEDozeva/Support/HVPrint.h>
 
 #include <cerrno>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -103,15 +104,19 @@ bool IsHidden(const Place &place, int descriptor)
 /// A hidden file that is there already belongs to a run that is making it, and holds its lock, or
 /// was left by one that was killed, and then nobody holds it: it is removed, under its lock, so
 /// that no other run can have removed it and made its own meanwhile. Where the file system cannot
-/// lock, nobody can tell, and it is removed all the same. Gives 0 where the creation may start
-/// again, and otherwise why the file could not be removed.
-int RemoveLeftover(const Place &place)
+/// lock, nobody can tell, and it is removed all the same. One that this run cannot open, as one
+/// that another user's run left, is removed only where `holdsName` says that this run holds the
+/// lock of the file of the name, since only its holder makes one. Gives 0 where the creation may
+/// start again, why the folder would not let it be removed, or `EEXIST` where it has to stay.
+int RemoveLeftover(const Place &place, bool holdsName)
 {
     Descriptor left(openat(place.folder.Get(), place.hidden.c_str(),
                            O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
-    if (left.Get() < 0)
-        return errno == ENOENT ? 0 : errno;
-    if (left.Lock() == WriteLock::Refused || !IsHidden(place, left.Get()))
+    if (left.Get() < 0 && errno == ENOENT)
+        return 0;
+    if (left.Get() < 0 && !holdsName)
+        return EEXIST;
+    if (left.Get() >= 0 && (left.Lock() == WriteLock::Refused || !IsHidden(place, left.Get())))
         return 0;
     return unlinkat(place.folder.Get(), place.hidden.c_str(), 0) == 0 ? 0 : errno;
 }
@@ -134,7 +139,7 @@ bool IsUnwritableFolder(int error)
 /// One try at creating the file: its descriptor and lock where it is `Made`.
 struct Attempt {
     Attempt(Creation outcome = Creation::Failed) : outcome(outcome) {}
-    Attempt(Descriptor &made, WriteLock lock)
+    Attempt(Descriptor &&made, WriteLock lock)
         : outcome(Creation::Made), descriptor(std::move(made)), lock(lock)
     {}
 
@@ -153,7 +158,7 @@ Attempt Emptied(Descriptor &old, WriteLock lock)
     if (flags == -1 || (flags & O_ACCMODE) != O_RDWR || !IsRegular(old.Get()) ||
         !ClearNonBlocking(old.Get()) || ftruncate(old.Get(), 0) != 0)
         return {};
-    return {old, lock};
+    return {std::move(old), lock};
 }
 
 /// Where there is no file yet, it is created only if it is still missing, and locked. Otherwise the
@@ -179,8 +184,8 @@ Attempt TryCreating(const std::string &name)
         if (lock == WriteLock::Refused)
             return Creation::Refused;
         // What a run killed while it created over an earlier file of the name may have left.
-        RemoveLeftover(Place(name));
-        return {created, lock};
+        RemoveLeftover(Place(name), false);
+        return {std::move(created), lock};
     }
 
     WriteLock oldLock = WriteLock::Refused;
@@ -198,7 +203,8 @@ Attempt TryCreating(const std::string &name)
     Descriptor created(openat(place.folder.Get(), place.hidden.c_str(),
                               O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666));
     if (created.Get() < 0) {
-        const int error = errno == EEXIST ? RemoveLeftover(place) : errno;
+        const int error =
+            errno == EEXIST ? RemoveLeftover(place, oldLock != WriteLock::Refused) : errno;
         if (error == 0)
             return Creation::Again;
         return IsUnwritableFolder(error) ? Emptied(old, oldLock) : Creation::Failed;
@@ -214,7 +220,7 @@ Attempt TryCreating(const std::string &name)
         unlinkat(place.folder.Get(), place.hidden.c_str(), 0);
         return Creation::Failed;
     }
-    return {created, lock};
+    return {std::move(created), lock};
 }
 
 } // namespace
@@ -279,10 +285,15 @@ WriteLock LockForWriting(const std::string &name, std::FILE *stream)
     return IfNamed(name, descriptor, LockOpenFile(descriptor));
 }
 
+void ReportOtherWriter(const std::string &location, const std::string &name)
+{
+    HVErrorMessage(location, "Another handle is writing to the file " + Quoted(name) + '.');
+}
+
 bool ReportRefusedLock(const std::string &location, const std::string &name, WriteLock lock)
 {
     if (lock == WriteLock::Refused)
-        HVErrorMessage(location, "Another handle is writing to the file " + Quoted(name) + '.');
+        ReportOtherWriter(location, name);
     else if (lock == WriteLock::Replaced)
         HVErrorMessage(location, "The file " + Quoted(name) + " has been replaced.");
     else

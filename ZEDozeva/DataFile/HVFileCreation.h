@@ -12,11 +12,8 @@ namespace HVDetail {
 /// it.
 enum class WriteLock { Held, Refused, Replaced, Unsupported };
 
-/// A descriptor that is closed with the object.
-///
-/// The lock that it takes belongs to the open file, which a child shares until its fork handler
-/// runs or it starts a program, as the children of `system` and `popen` do at once. The lock is
-/// therefore let go before the descriptor is closed, so that no such child keeps it.
+/// A descriptor that is closed with the object. The lock that it takes is let go before, for the
+/// reason that `WritingStream::Close` gives.
 class Descriptor {
 public:
     explicit Descriptor(int descriptor = -1) : descriptor(descriptor) {}
@@ -56,6 +53,9 @@ std::FILE *StreamOf(Descriptor &descriptor, const char *mode);
 /// waiting. It belongs to that one opening of the file, so that a second opening is refused even
 /// in the same process, and it goes when the stream is closed by its `WritingStream`.
 WriteLock LockForWriting(const std::string &name, std::FILE *stream);
+
+/// Reports that another handle is writing to the file.
+void ReportOtherWriter(const std::string &location, const std::string &name);
 
 /// Reports a lock that was refused or replaced, and tells whether it did.
 bool ReportRefusedLock(const std::string &location, const std::string &name, WriteLock lock);

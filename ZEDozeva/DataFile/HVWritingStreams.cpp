@@ -114,19 +114,26 @@ void WritingStream::Take(std::FILE *stream, const ForkHold &)
 // The lock of a writer belongs to the open file, which a child shares until its fork handler runs
 // or it starts a program, as the children of system() and popen() do at once. It is let go before
 // the stream is closed, so that no such child holds the next writer out, but only once the buffer
-// is out, so that no other writer comes in before that. A child's copy leaves its parent's lock
-// alone.
+// is out, so that no other writer comes in before that. Where the buffer could not go out, the
+// close tries again, so the lock lasts until then, and goes through a copy of the descriptor. A
+// child's copy leaves its parent's lock alone.
 int WritingStream::Close()
 {
     if (!stream)
         return 0;
     const ForkHold hold;
+    const bool isOwn = !IsInherited();
     const bool isFlushed = std::fflush(stream) == 0;
-    if (isFlushed && !IsInherited())
+    const int copy = isOwn && !isFlushed ? fcntl(descriptor, F_DUPFD_CLOEXEC, 0) : -1;
+    if (isOwn && isFlushed)
         flock(descriptor, LOCK_UN);
     WritingStreams::Unlist(*this);
     descriptor = -1;
     const int closed = std::fclose(std::exchange(stream, nullptr));
+    if (copy >= 0) {
+        flock(copy, LOCK_UN);
+        close(copy);
+    }
     return isFlushed ? closed : EOF;
 }
 

@@ -27,8 +27,8 @@ public:
     /// As `Close`.
     ~WritingStream() { Close(); }
 
-    /// Takes `stream` and lists its descriptor, if it has no stream yet. `hold` has to be taken
-    /// before the descriptor was opened.
+    /// Takes `stream` and lists its descriptor. One that has a stream already keeps it, and leaves
+    /// `stream` to the caller. `hold` has to be taken before the descriptor was opened.
     void Take(std::FILE *stream, const ForkHold &hold);
     /// Null without a stream.
     std::FILE *Get() const { return stream; }

@@ -112,8 +112,8 @@ struct ErrorLog {
 
     /// The list is held from the prepare handler of fork to the handlers of parent and child, so
     /// that a child never starts with the lock of a report that another thread was making, which
-    /// nobody there would let go. It is taken last, after the locks of any handlers registered
-    /// later, since a report never waits for one of those.
+    /// nobody there would let go. A report waits for no other lock, so the order in which fork
+    /// takes this one and those of other handlers does not matter.
     static void HoldForFork();
     static void ReleaseAfterFork();
 

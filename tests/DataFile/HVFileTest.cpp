@@ -12,6 +12,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -153,21 +154,25 @@ int HiddenFilesHere()
 
 // A run killed between making the new file beside the old one and giving it the name leaves it
 // there, as nobody's. Over many kills of a run that creates in a loop, there is never more than one
-// left, and the next creation removes it, also where no file can be locked.
+// left, and the next creation removes it, also one that this run cannot open, as another user's.
 TEST_F(File, WhatAKilledCreationLeavesNeitherBlocksNorStays)
 {
-    for (const auto &[canLock, hadFile] : {std::pair(true, true), {false, true}, {true, false}}) {
-        SCOPED_TRACE(testing::Message() << canLock << hadFile);
-        std::optional<NoFileLocks> noLocks;
-        if (!canLock)
-            noLocks.emplace();
+    for (const auto &[hadFile, mode] : {std::pair(true, 0644), {false, 0644}, {true, 0200}}) {
+        SCOPED_TRACE(testing::Message() << hadFile << ' ' << mode);
         std::filesystem::remove("f");
         if (hadFile)
             MakeFile("f", "old");
-        MakeFile(HVDetail::HiddenNameOf("f"), "left");
+        const std::string left = HVDetail::HiddenNameOf("f");
+        MakeFile(left, "left");
+        chmod(left.c_str(), mode);
+        const std::optional<HVFile> before =
+            hadFile ? std::optional(HVFile("f", HVFile::OpenReadOnly)) : std::nullopt;
         EXPECT_EQ(ReportsOf([] { EXPECT_TRUE(HVFile("f", HVFile::CreateNew).WriteString("new")); }),
                   Lines{});
         EXPECT_EQ(BytesOfFile("f"), "new");
+        if (before) {
+            EXPECT_EQ(before->ReadString(3), "old") << "the old file was emptied in place";
+        }
         EXPECT_EQ(HiddenFilesHere(), 0);
     }
 
@@ -193,6 +198,44 @@ TEST_F(File, WhatAKilledCreationLeavesNeitherBlocksNorStays)
               Lines{});
     EXPECT_EQ(HiddenFilesHere(), 0);
     EXPECT_EQ(BytesOfFile("g"), "y");
+}
+
+// A child that runs no fork handler, as the child of system() before it starts its program, may
+// keep the writer's descriptor for as long as it likes: the lock has to go with the writer all the
+// same, also where its last buffer could not be written.
+TEST_F(File, AChildThatRunsNoForkHandlerKeepsNoLockOfAWriterThatHasGone)
+{
+#ifndef SYS_fork
+    GTEST_SKIP() << "No fork without its handlers here.";
+#else
+    for (const bool isFull : {false, true}) {
+        SCOPED_TRACE(isFull ? "the disk is full" : "there is room");
+        std::optional<HVFile> writer(std::in_place, "f", HVFile::CreateNew);
+        EXPECT_TRUE(writer->WriteString("buffered"));
+        int parentGone[2];
+        ASSERT_EQ(pipe(parentGone), 0);
+        // Nothing but system calls in the child, which the library and the checkers never see.
+        const auto child = static_cast<pid_t>(syscall(SYS_fork));
+        if (child == 0) {
+            char byte = 0;
+            syscall(SYS_close, parentGone[1]);
+            syscall(SYS_read, parentGone[0], &byte, 1);
+            syscall(SYS_exit, 0);
+        }
+        close(parentGone[0]);
+        const Lines closing = ReportsOf([&] {
+            const FileSizeLimit limit(isFull ? 0 : 1 << 20);
+            writer.reset();
+        });
+        EXPECT_EQ(closing,
+                  isFull ? Lines{"~HVFile(): Could not write the data to the file."} : Lines{});
+        EXPECT_EQ(
+            ReportsOf([] { EXPECT_TRUE(HVFile("f", HVFile::CreateNew).WriteString("next")); }),
+            Lines{});
+        close(parentGone[1]);
+        waitpid(child, nullptr, 0);
+    }
+#endif
 }
 
 // The folder and a name made beside the file would be longer together than any path.

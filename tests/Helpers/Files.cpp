@@ -8,6 +8,7 @@
 #include <iostream>
 #include <sstream>
 
+#include <fcntl.h>
 #include <sys/file.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -72,7 +73,11 @@ AllDescriptorsTaken::AllDescriptorsTaken()
     getrlimit(RLIMIT_NOFILE, &previous);
     const rlimit limit{64, previous.rlim_max};
     setrlimit(RLIMIT_NOFILE, &limit);
-    for (int descriptor = 0; (descriptor = dup(STDIN_FILENO)) >= 0;)
+    // Of a descriptor of its own, since the standard ones may be closed.
+    const int first = open("/dev/null", O_RDONLY | O_CLOEXEC);
+    if (first >= 0)
+        taken.push_back(first);
+    for (int descriptor = 0; first >= 0 && (descriptor = dup(first)) >= 0;)
         taken.push_back(descriptor);
 }
 

@@ -3,10 +3,12 @@
 #include "Helpers/Storages.h"
 
 #include <atomic>
-#include <chrono>
+#include <cerrno>
 #include <csignal>
 #include <thread>
 
+#include <fcntl.h>
+#include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -78,20 +80,21 @@ TEST(Error, TheListIsTheOneOfTheThreadThatAskedForItLast)
     EXPECT_EQ(reports.size(), 102U);
 }
 
-/// Whether the child ends with status 0 within a few seconds; one that hangs is killed.
-bool EndsWell(pid_t child)
+/// Whether the child ends with status 0 within a few seconds; one that hangs is killed. `ends` is
+/// the end for reading of a pipe whose other end the child alone holds, so that its end closes it.
+bool EndsWell(pid_t child, int ends)
 {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    pollfd ending{ends, POLLIN, 0};
+    int ready = 0;
+    do
+        ready = poll(&ending, 1, 10'000);
+    while (ready < 0 && errno == EINTR);
+    close(ends);
+    if (ready != 1)
+        kill(child, SIGKILL);
     int status = -1;
-    while (waitpid(child, &status, WNOHANG) == 0) {
-        if (std::chrono::steady_clock::now() > deadline) {
-            kill(child, SIGKILL);
-            waitpid(child, &status, 0);
-            return false;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    waitpid(child, &status, 0);
+    return ready == 1 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 // A fork copies the lock of a report that another thread is making; the child has to own it.
@@ -116,13 +119,17 @@ TEST(Error, AChildForkedWhileAnotherThreadReportsCanReport)
                 reporting = true;
                 while (reported < before + 10)
                     std::this_thread::yield();
+                int ends[2];
+                if (pipe2(ends, O_CLOEXEC) != 0)
+                    break;
                 const pid_t child = fork();
                 if (child == 0) {
                     HVErrorMessage("child");
                     _exit(HVDetail::CopyOfErrorList().back() == "child" ? 0 : 1);
                 }
                 reporting = false;
-                ended += child > 0 && EndsWell(child);
+                close(ends[1]);
+                ended += child > 0 && EndsWell(child, ends[0]);
             }
             done = true;
             EXPECT_EQ(ended, 100);

@@ -145,7 +145,7 @@ HVAudioOutput::HVAudioOutput(const std::string &fileName, short channels, short 
     }
     const Created created = CreateForWriting(fileName, "wbe", stream);
     if (created.outcome == Creation::Refused)
-        ReportRefusedLock(location, fileName, WriteLock::Refused);
+        ReportOtherWriter(location, fileName);
     if (created.outcome != Creation::Made)
         return;
     // Without a buffer, a write fails in the call that asked for it.

@@ -26,7 +26,7 @@ public:
     short NumberOfChannels() const { return channels; }
     /// In bits.
     short SampleSize() const { return bitsPerSample; }
-    /// Null once the output is closed.
+    /// Null once the output is closed. In a child that fork makes, it writes nowhere.
     std::FILE *FilePointer() const { return stream.Get(); }
     /// Whether the output was created by a process that this one has been forked from, so that
     /// it writes nothing here.
