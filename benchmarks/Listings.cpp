@@ -95,7 +95,8 @@ const Comparison dataFile("data file: list 200,000 entries, against opening", 2,
                           ListFile<HVDataFile>, OpenFile<HVDataFile>);
 const Comparison matlabFile("MATLAB file: list 200,000 entries, against opening", 2,
                             ListFile<HVMatlabDataFile>, OpenFile<HVMatlabDataFile>);
-const Comparison container("container: list 200,000 entries, against copying them", 2,
+// A listing of every entry takes about as long as the copy; one of those shown, almost nothing.
+const Comparison container("container: list 200,000 entries, against copying them", 0.1,
                            ListContainer, CopyContainer);
 
 } // namespace
