@@ -194,9 +194,8 @@ bool ArrayFits(int type, std::int32_t m, std::int32_t n, std::int32_t o)
 
 /// How the start of a transfer reads in one byte order.
 struct ByteOrder {
-    /// `count` holds the bytes of the transfer's count.
-    ByteOrder(bool swap, std::span<const std::byte> count)
-        : swap(swap), count(LoadNumber<std::int32_t>(count.data(), swap))
+    ByteOrder(bool swap, std::span<const std::byte> countBytes)
+        : swap(swap), count(LoadNumber<std::int32_t>(countBytes.data(), swap))
     {}
 
     /// Begins on the entry whose name length is at `at` of `bytes`.
@@ -211,7 +210,7 @@ struct ByteOrder {
     const bool swap;
     const std::int32_t count;
 
-    /// Of the entry looked at:
+    /// Of the entry looked at, as are the fields below.
     std::int32_t nameLength = 0;
     /// Nothing unless its type was found after the name, which for the longer name it is not.
     std::optional<std::int32_t> type;
@@ -458,7 +457,8 @@ bool ReadTransfer(const ByteStream &stream, ContainerContent &content)
 {
     Arrivals arrivals(stream);
     std::byte magic[kMagic.size()];
-    if (!arrivals.Take(magic, kNumberBytes))
+    // Nothing beyond the magic is taken before it is known to start a transfer.
+    if (!arrivals.Take(magic, 0))
         return false;
     if (std::string_view(reinterpret_cast<const char *>(magic), sizeof magic) != kMagic)
         return Fail(kReading, "Invalid response from server.");

@@ -11,11 +11,12 @@ namespace {
 
 constexpr const char *kWriting = "HVDataContainer::WriteIntoSocket";
 
+// The reports here take no memory but their line, since the transfers guard only what they do.
 SharedSocket ClientOrReport(const Endpoint &endpoint)
 {
     SharedSocket client = endpoint.Client();
     if (!client)
-        HVErrorMessage("HVDataContainer::SocketNumber", "No client connected.");
+        ReportLine("HVDataContainer::SocketNumber", "No client connected.");
     return client;
 }
 
@@ -82,7 +83,7 @@ bool HVDataContainer::WriteIntoSocket()
     else if (failure) {
         // Cutting the connection is how `ForceQuit` ends a transfer, which is no failure.
         if (!storage->endpoint.QuitRequested())
-            HVErrorMessage(kWriting, failure);
+            ReportLine(kWriting, failure);
         ClientFailed();
     }
     return ClientConnected();

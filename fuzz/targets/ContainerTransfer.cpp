@@ -51,9 +51,11 @@ void Exercise(std::string_view input)
         container.AddEntry(entry, name);
     ReadEverything(container);
 
-    const std::string sent = TransferOf(container);
+    // What follows a transfer on the socket is the next message, which it leaves whole.
+    constexpr std::string_view kNext = "NewAvl";
+    const std::string sent = TransferOf(container) + std::string(kNext);
     std::string_view unread = sent;
     ContainerContent arrived;
-    Require(ReadTransfer(Streaming(unread), arrived) && unread.empty() && arrived == content,
-            "what was received can be sent on");
+    Require(ReadTransfer(Streaming(unread), arrived) && unread == kNext && arrived == content,
+            "what was received can be sent on, and what follows it stays");
 }

@@ -4,6 +4,7 @@
 #include "Helpers/Arrays.h"
 #include "Helpers/Files.h"
 #include "Helpers/Reports.h"
+#include "Helpers/Storages.h"
 #include "ScriptedPeer.h"
 
 #include <future>
@@ -186,20 +187,12 @@ TEST_P(ContainerTransferFrom, TellsTheByteOrderOfDoubtfulCounts)
     EXPECT_TRUE((read == ContainerContent{{first, Entry(Vector<double>({1.5}))}}));
 }
 
-/// Numbers, short texts and arrays of four doubles, in turn.
+/// The entries that `SaveSmallEntries` saves.
 ContainerContent ManySmallEntries(int count)
 {
-    ContainerContent content;
-    for (int i = 0; i < count; ++i) {
-        const std::string name = "entry" + std::to_string(i);
-        if (i % 3 == 0)
-            content.emplace(name, Entry(Vector<double>({1.0 * i})));
-        else if (i % 3 == 1)
-            content.emplace(name, Entry("text " + std::to_string(i)));
-        else
-            content.emplace(name, Entry(Vector<double>({0.5, 1, 1.0 * i, -2})));
-    }
-    return content;
+    HVDataContainer container;
+    SaveSmallEntries(container, count);
+    return {container.FirstEntry(), container.LastEntry()};
 }
 
 /// A transfer of texts and columns of doubles, spelled field by field.

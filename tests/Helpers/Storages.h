@@ -43,6 +43,11 @@ private:
     std::shared_ptr<Content> content = std::make_shared<Content>();
 };
 
+class HVDataContainer;
+
+/// Saves `count` numbers, short texts and arrays of four doubles, in turn, as "entry0" and on.
+void SaveSmallEntries(HVDataContainer &container, int count);
+
 inline Lines NamesIn(const HVDataStorage &storage)
 {
     const HVList<std::string> names = storage.AllVariableNames();

@@ -7,6 +7,7 @@
 
 #include "Helpers/Files.h"
 #include "Helpers/Memory.h"
+#include "Helpers/Storages.h"
 
 #include <gtest/gtest.h>
 
@@ -27,22 +28,6 @@ constexpr const char *kSocket = "transfer.socket";
 
 /// The bytes of a reply.
 enum Reply : std::size_t { kSucceeded, kAsItWas, kWhole, kReports, kReplyBytes };
-
-/// Numbers, short texts and arrays of four doubles, in turn.
-void SaveEntries(HVDataContainer &container)
-{
-    HVMutableDoubleArray four(4);
-    four = 0.5;
-    for (int i = 0; i < kEntries; ++i) {
-        const std::string name = "entry" + std::to_string(i);
-        if (i % 3 == 0)
-            container.Save(1.0 * i, name);
-        else if (i % 3 == 1)
-            container.Save("text " + std::to_string(i), name);
-        else
-            container.Save(four, name);
-    }
-}
 
 /// Connects `container` to a peer in a process of its own, whose memory is not limited and whose
 /// reports are not counted, and which ends once it has taken its turn.
@@ -82,7 +67,7 @@ ShortRunStep Replying(const std::function<bool()> &step,
 ShortRunStep ShortSender()
 {
     HVDataContainer sender;
-    SaveEntries(sender);
+    SaveSmallEntries(sender, kEntries);
     ConnectToPeer(sender, [](HVDataContainer &receiver) { receiver.ReadFromSocket(); });
     return Replying([=]() mutable { return sender.WriteIntoSocket(); },
                     [=] {
@@ -97,7 +82,7 @@ ShortRunStep ShortReceiver()
     HVDataContainer receiver;
     receiver.Save("before", "kept");
     ConnectToPeer(receiver, [](HVDataContainer &sender) {
-        SaveEntries(sender);
+        SaveSmallEntries(sender, kEntries);
         sender.WriteIntoSocket();
     });
     return Replying([=]() mutable { return receiver.ReadFromSocket(); },
