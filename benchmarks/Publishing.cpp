@@ -20,18 +20,26 @@ HVFloatArray LargeArray()
     return array = 1;
 }
 
-void TransferContainer(benchmark::State &state)
+/// Sends what `fill` saves from one container into another through a local socket, and reads it.
+Comparison::Body Transfer(void (*fill)(HVDataContainer &), const char *socket)
 {
-    HVDataContainer sender, receiver;
-    sender.Save(LargeArray(), "array");
-    sender.RegisterSocket(ScratchPath("transfer"));
-    receiver.ConnectToServerSocket(ScratchPath("transfer"));
-    sender.WaitForClient();
-    for (auto _ : state) {
-        const auto sending = std::async(std::launch::async, [&] { sender.WriteIntoSocket(); });
-        receiver.ReadFromSocket();
-        receiver.RemoveAllEntries();
-    }
+    return [=](benchmark::State &state) {
+        HVDataContainer sender, receiver;
+        fill(sender);
+        sender.RegisterSocket(ScratchPath(socket));
+        receiver.ConnectToServerSocket(ScratchPath(socket));
+        sender.WaitForClient();
+        for (auto _ : state) {
+            const auto sending = std::async(std::launch::async, [&] { sender.WriteIntoSocket(); });
+            receiver.ReadFromSocket();
+            receiver.RemoveAllEntries();
+        }
+    };
+}
+
+void SaveLargeArray(HVDataContainer &container)
+{
+    container.Save(LargeArray(), "array");
 }
 
 void SendAndReceive(benchmark::State &state)
@@ -60,20 +68,6 @@ void SaveSmallEntries(HVDataContainer &container)
             container.Save("text " + std::to_string(i), name);
         else
             container.Save(four, name);
-    }
-}
-
-void TransferSmallEntries(benchmark::State &state)
-{
-    HVDataContainer sender, receiver;
-    SaveSmallEntries(sender);
-    sender.RegisterSocket(ScratchPath("small"));
-    receiver.ConnectToServerSocket(ScratchPath("small"));
-    sender.WaitForClient();
-    for (auto _ : state) {
-        const auto sending = std::async(std::launch::async, [&] { sender.WriteIntoSocket(); });
-        receiver.ReadFromSocket();
-        receiver.RemoveAllEntries();
     }
 }
 
@@ -123,9 +117,10 @@ void CopyIntoNewBuffer(benchmark::State &state)
     }
 }
 
-const Comparison kTransfer("host: transfer 128 MB", 1.5, TransferContainer, SendAndReceive);
-const Comparison kSmall("host: transfer 200,000 small entries", 2, TransferSmallEntries,
-                        SaveIntoContainer);
+const Comparison kTransfer("host: transfer 128 MB", 1.5, Transfer(SaveLargeArray, "transfer"),
+                           SendAndReceive);
+const Comparison kSmall("host: transfer 200,000 small entries", 2,
+                        Transfer(SaveSmallEntries, "small"), SaveIntoContainer);
 const Comparison kAlone("host: synchronize 128 MB", 2, Synchronize(false), CopyIntoNewBuffer);
 const Comparison kStalled("host: synchronize 128 MB, stalled", 2, Synchronize(true),
                           CopyIntoNewBuffer);
