@@ -108,8 +108,8 @@ void HVDataContainer::TerminateCommunication()
     const std::scoped_lock lock(AccessLock());
     const SharedSocket client = storage->endpoint.Client();
     if (!client || !client->Write("Terminate"))
-        HVErrorMessage("HVDataContainer::TerminateCommunication",
-                       "Could not terminate connection properly.");
+        ReportLine("HVDataContainer::TerminateCommunication",
+                   "Could not terminate connection properly.");
 }
 
 void HVDataContainer::ClientFailed()

@@ -104,14 +104,15 @@ bool IsHidden(const Place &place, int descriptor)
 /// A hidden file that is there already belongs to a run that is making it, and holds its lock, or
 /// was left by one that was killed, and then nobody holds it: it is removed, under its lock, so
 /// that no other run can have removed it and made its own meanwhile. Where the file system cannot
-/// lock, nobody can tell, and it is removed all the same. One that this run cannot open, as one
-/// that another user's run left, is removed only where `holdsName` says that this run holds the
-/// lock of the file of the name, since only its holder makes one. Gives 0 where the creation may
-/// start again, why the folder would not let it be removed, or `EEXIST` where it has to stay.
+/// lock, nobody can tell, and it is removed all the same. One that this run cannot open, as
+/// another user's or a symbolic link, is removed only where `holdsName` says that this run holds
+/// the lock of the file of the name, or that nobody can lock, since a run makes one only while it
+/// holds that lock. Gives 0 where the creation may start again, why the folder would not let it be
+/// removed, or `EEXIST` where it has to stay.
 int RemoveLeftover(const Place &place, bool holdsName)
 {
     Descriptor left(openat(place.folder.Get(), place.hidden.c_str(),
-                           O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+                           O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW));
     if (left.Get() < 0 && errno == ENOENT)
         return 0;
     if (left.Get() < 0 && !holdsName)

@@ -12,8 +12,8 @@ namespace HVDetail {
 /// it.
 enum class WriteLock { Held, Refused, Replaced, Unsupported };
 
-/// A descriptor that is closed with the object. The lock that it takes is let go before, for the
-/// reason that `WritingStream::Close` gives.
+/// A descriptor that is closed with the object. The lock that it takes is let go before it is
+/// closed, for the reason that `WritingStream::Close` gives.
 class Descriptor {
 public:
     explicit Descriptor(int descriptor = -1) : descriptor(descriptor) {}

@@ -125,7 +125,8 @@ int WritingStream::Close()
     const bool isOwn = !IsInherited();
     const bool isFlushed = std::fflush(stream) == 0;
     const int copy = isOwn && !isFlushed ? fcntl(descriptor, F_DUPFD_CLOEXEC, 0) : -1;
-    if (isOwn && isFlushed)
+    // Without a descriptor to spare, the lock goes at once all the same.
+    if (isOwn && (isFlushed || copy < 0))
         flock(descriptor, LOCK_UN);
     WritingStreams::Unlist(*this);
     descriptor = -1;

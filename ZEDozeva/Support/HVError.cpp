@@ -112,8 +112,9 @@ struct ErrorLog {
 
     /// The list is held from the prepare handler of fork to the handlers of parent and child, so
     /// that a child never starts with the lock of a report that another thread was making, which
-    /// nobody there would let go. A report waits for no other lock, so the order in which fork
-    /// takes this one and those of other handlers does not matter.
+    /// nobody there would let go. The only other handlers, those of the streams that the library
+    /// writes, hold a lock under which nothing is reported, so fork may take the two in either
+    /// order.
     static void HoldForFork();
     static void ReleaseAfterFork();
 

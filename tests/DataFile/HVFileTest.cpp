@@ -154,17 +154,30 @@ int HiddenFilesHere()
 
 // A run killed between making the new file beside the old one and giving it the name leaves it
 // there, as nobody's. Over many kills of a run that creates in a loop, there is never more than one
-// left, and the next creation removes it, also one that this run cannot open, as another user's.
+// left, and the next creation removes it, also where no file can be locked, and also one that this
+// run cannot open, such as a link that leads nowhere.
 TEST_F(File, WhatAKilledCreationLeavesNeitherBlocksNorStays)
 {
-    for (const auto &[hadFile, mode] : {std::pair(true, 0644), {false, 0644}, {true, 0200}}) {
-        SCOPED_TRACE(testing::Message() << hadFile << ' ' << mode);
+    struct Case {
+        bool hadFile;
+        bool canLock;
+        bool opens;
+    };
+    for (const auto &[hadFile, canLock, opens] :
+         {Case{true, true, true}, Case{true, false, true}, Case{false, true, true},
+          Case{true, true, false}}) {
+        SCOPED_TRACE(testing::Message() << hadFile << canLock << opens);
+        std::optional<NoFileLocks> noLocks;
+        if (!canLock)
+            noLocks.emplace();
         std::filesystem::remove("f");
         if (hadFile)
             MakeFile("f", "old");
         const std::string left = HVDetail::HiddenNameOf("f");
-        MakeFile(left, "left");
-        chmod(left.c_str(), mode);
+        if (opens)
+            MakeFile(left, "left");
+        else
+            std::filesystem::create_symlink(left, left);
         const std::optional<HVFile> before =
             hadFile ? std::optional(HVFile("f", HVFile::OpenReadOnly)) : std::nullopt;
         EXPECT_EQ(ReportsOf([] { EXPECT_TRUE(HVFile("f", HVFile::CreateNew).WriteString("new")); }),

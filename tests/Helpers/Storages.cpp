@@ -129,15 +129,17 @@ void ExpectSameEntries(const SavedForm &actual, const SavedForm &expected)
 
 void SaveSmallEntries(HVDataContainer &container, int count)
 {
-    HVMutableDoubleArray four(4);
-    four = 0.5;
     for (int i = 0; i < count; ++i) {
         const std::string name = "entry" + std::to_string(i);
-        if (i % 3 == 0)
+        if (i % 3 == 0) {
             container.Save(1.0 * i, name);
-        else if (i % 3 == 1)
+        } else if (i % 3 == 1) {
             container.Save("text " + std::to_string(i), name);
-        else
+        } else {
+            HVMutableDoubleArray four(4);
+            four = 0.5;
+            four(2) = 1.0 * i;
             container.Save(four, name);
+        }
     }
 }

@@ -128,4 +128,23 @@ TEST(TransferShortOfMemory, EitherEndReportsOnceAndKeepsItsContainerAsItWas)
     ExpectEachRunEndsWellShortOfMemory("receiver", ShortReceiver);
 }
 
+// A report of a container without a client takes no memory but its line in the list, which
+// the list has kept room for.
+TEST(TransferShortOfMemory, AContainerWithoutAClientReportsWithNoMemoryLeft)
+{
+    if (!CanLimitAddressSpace())
+        GTEST_SKIP() << "the address space cannot be limited here";
+    const ShortRun run = RunShortOfMemory(
+        [] {
+            return [container = HVDataContainer()](std::string &reply) mutable {
+                reply[0] = container.SocketNumber() == -1 && !container.ReadFromSocket();
+                container.TerminateCommunication();
+            };
+        },
+        64 * kKilobyte, 0, 1);
+    EXPECT_EQ(run.fault, "");
+    EXPECT_EQ(run.reply, std::string(1, '\1'));
+    EXPECT_EQ(run.errorLines, 3);
+}
+
 } // namespace
