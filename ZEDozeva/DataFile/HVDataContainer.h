@@ -73,7 +73,8 @@ public:
     /// seconds after it was accepted, or that sends a wrong one, is reported and dropped, and the
     /// wait goes on. So that passwords cannot be guessed quickly, the client after a wrong password
     /// is only accepted a quarter of a second later, and that delay doubles with each wrong
-    /// password in a row, up to 4 seconds.
+    /// password in a row, up to 4 seconds. Memory that runs out while a client is taken is
+    /// reported once, drops that client and ends the wait with false.
     bool WaitForClient();
     /// Connects to the container that listens on the local socket at `path`, which becomes this
     /// one's client. A failure is reported.

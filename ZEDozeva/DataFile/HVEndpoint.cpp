@@ -1,5 +1,6 @@
 #include <ZEDozeva/DataFile/HVEndpoint.h>
 #include <ZEDozeva/DataFile/HVWire.h>
+#include <ZEDozeva/Support/HVAllocation.h>
 #include <ZEDozeva/Support/HVPrint.h>
 
 #include <sys/stat.h>
@@ -118,15 +119,17 @@ bool Endpoint::Listen(const SocketAddress &address, const char *failure, const s
     socketPath = std::move(file);
     socketMaker = getpid();
     listenSocket = std::make_shared<Socket>(std::move(socket));
-    login = newLogin;
+    login = newLogin ? std::make_shared<const Login>(*newLogin) : nullptr;
     return true;
 }
 
+// Memory that runs out while a client is taken ends the wait, which reports that once: the reports
+// here take no memory but their lines.
 bool Endpoint::WaitForClient()
 {
     std::unique_lock lock(mutex);
     const SharedSocket listener = listenSocket;
-    const std::optional<Login> demanded = login;
+    const std::shared_ptr<const Login> demanded = login;
 
     while (!quitRequested) {
         waitingForClient = true;
@@ -134,24 +137,41 @@ bool Endpoint::WaitForClient()
         if (quitRequested)
             break;
         lock.unlock();
-        const auto socket = std::make_shared<Socket>(listener ? listener->Accept() : Socket());
+        Socket accepted = listener ? listener->Accept() : Socket();
         const Deadline deadline = std::chrono::steady_clock::now() + CurrentLoginPace().timeLimit;
+        std::shared_ptr<Socket> socket;
+        const bool isHeld =
+            TryAllocating([&] { socket = std::make_shared<Socket>(std::move(accepted)); });
         lock.lock();
         waitingForClient = false;
         if (quitRequested)
             return false;
-        if (!socket->IsOpen())
-            return demanded ? false : Fail(kWaiting, "Connection failed.");
+        if (!isHeld) {
+            ReportLine(kWaiting, kNoMemory);
+            return false;
+        }
+        if (!socket->IsOpen()) {
+            if (!demanded)
+                ReportLine(kWaiting, "Connection failed.");
+            return false;
+        }
 
         applicant = socket;
         lock.unlock();
-        const LoginResult result =
-            demanded ? LogsIn(*socket, *demanded, deadline) : LoginResult::Admitted;
-        if (result == LoginResult::WrongPassword)
-            HVErrorMessage(kWaiting, "Invalid Password");
+        LoginResult result = LoginResult::Admitted;
+        const bool isAnswered =
+            !demanded || TryAllocating([&] { result = LogsIn(*socket, *demanded, deadline); });
+        if (!isAnswered)
+            ReportLine(kWaiting, kNoMemory);
+        else if (result == LoginResult::WrongPassword)
+            ReportLine(kWaiting, "Invalid Password");
         else if (result == LoginResult::TimedOut && !QuitRequested())
-            HVErrorMessage(kWaiting, "Timed out waiting for the password.");
+            ReportLine(kWaiting, "Timed out waiting for the password.");
         lock.lock();
+        if (!isAnswered) {
+            ShutDownAndForget(applicant);
+            return false;
+        }
         if (result == LoginResult::WrongPassword)
             wrongPasswordsInARow = std::min(wrongPasswordsInARow + 1, kLongestRunCounted);
         if (result != LoginResult::Admitted || quitRequested) {
@@ -163,7 +183,7 @@ bool Endpoint::WaitForClient()
         clientSocket = std::exchange(applicant, nullptr);
         lock.unlock();
         if (demanded && !socket->Write(WireInteger(kAccepted)) && !QuitRequested())
-            HVErrorMessage(kWaiting, "Failed at writing to socket");
+            ReportLine(kWaiting, "Failed at writing to socket");
         return true;
     }
     waitingForClient = false;

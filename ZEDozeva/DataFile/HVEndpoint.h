@@ -83,7 +83,8 @@ private:
     /// The process that made the socket file, which alone removes it: a child that fork has made
     /// leaves its parent's file alone.
     pid_t socketMaker = 0;
-    std::optional<Login> login; ///< nothing on a local socket
+    /// Nothing on a local socket. Shared, so that a wait takes it without taking memory.
+    std::shared_ptr<const Login> login;
     bool quitRequested = false;
     std::condition_variable quitSignal;
     int wrongPasswordsInARow = 0;

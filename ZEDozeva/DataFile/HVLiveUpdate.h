@@ -8,8 +8,9 @@
 ///
 /// A background thread serves one host at a time. No call waits for the host, and nothing that the
 /// host does stops the program or delays its exit. The thread reports a host that fails, so the
-/// error list may grow at any time. A child that is forked later does not publish, and its exit
-/// leaves the parent's host alone.
+/// error list may grow at any time. Memory that runs out just as a host connects ends the
+/// publishing, with a report, and the program goes on. A child that is forked later does not
+/// publish, and its exit leaves the parent's host alone.
 
 /// Listens on a local socket until the process exits, in place of a socket file that an earlier run
 /// left at the path. Anything else there is reported and left as it is, and the call gives false,

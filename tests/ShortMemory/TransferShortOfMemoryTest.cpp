@@ -147,4 +147,33 @@ TEST(TransferShortOfMemory, AContainerWithoutAClientReportsWithNoMemoryLeft)
     EXPECT_EQ(run.errorLines, 3);
 }
 
+// A client waits to be taken when memory has run out: the wait either takes it, or reports once
+// and ends.
+TEST(TransferShortOfMemory, AWaitForAClientTakesItOrReportsOnce)
+{
+    if (!CanLimitAddressSpace())
+        GTEST_SKIP() << "the address space cannot be limited here";
+    const ScratchFolder folder;
+    int refused = 0;
+    for (const std::size_t spare : {std::size_t{0}, kKilobyte, 16 * kKilobyte, 256 * kKilobyte}) {
+        const ShortRun run = RunShortOfMemory(
+            [] {
+                HVDataContainer server;
+                HVDataContainer client;
+                std::remove(kSocket);
+                server.RegisterSocket(kSocket);
+                client.ConnectToServerSocket(kSocket);
+                return [server, client](std::string &reply) mutable {
+                    reply[0] = server.WaitForClient() ? 'y' : 'n';
+                };
+            },
+            64 * kKilobyte, spare, 1);
+        EXPECT_EQ(run.fault, "") << spare << " spare";
+        const bool isRefused = run.reply == "n";
+        refused += isRefused;
+        EXPECT_EQ(run.errorLines, isRefused ? 1 : 0) << spare << " spare";
+    }
+    EXPECT_GT(refused, 0);
+}
+
 } // namespace
