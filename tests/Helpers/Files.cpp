@@ -44,17 +44,25 @@ ScratchFolder::~ScratchFolder()
     std::filesystem::remove_all(folder);
 }
 
-FileSizeLimit::FileSizeLimit(std::size_t bytes)
+ResourceLimit::ResourceLimit(Resource resource, rlim_t value) : resource(resource)
+{
+    getrlimit(resource, &previous);
+    const rlimit limit{value, previous.rlim_max};
+    setrlimit(resource, &limit);
+}
+
+ResourceLimit::~ResourceLimit()
+{
+    setrlimit(resource, &previous);
+}
+
+FileSizeLimit::FileSizeLimit(std::size_t bytes) : limit(RLIMIT_FSIZE, bytes)
 {
     std::signal(SIGXFSZ, SIG_IGN);
-    getrlimit(RLIMIT_FSIZE, &previous);
-    const rlimit limit{bytes, previous.rlim_max};
-    setrlimit(RLIMIT_FSIZE, &limit);
 }
 
 FileSizeLimit::~FileSizeLimit()
 {
-    setrlimit(RLIMIT_FSIZE, &previous);
     std::cerr.clear(); // it may lead to a file too
 }
 
@@ -70,9 +78,6 @@ NoFileLocks::~NoFileLocks()
 
 AllDescriptorsTaken::AllDescriptorsTaken()
 {
-    getrlimit(RLIMIT_NOFILE, &previous);
-    const rlimit limit{64, previous.rlim_max};
-    setrlimit(RLIMIT_NOFILE, &limit);
     // Of a descriptor of its own, since the standard ones may be closed.
     const int first = open("/dev/null", O_RDONLY | O_CLOEXEC);
     if (first >= 0)
@@ -81,11 +86,11 @@ AllDescriptorsTaken::AllDescriptorsTaken()
         taken.push_back(descriptor);
 }
 
+// The limit goes once they are closed.
 AllDescriptorsTaken::~AllDescriptorsTaken()
 {
     for (const int descriptor : taken)
         close(descriptor);
-    setrlimit(RLIMIT_NOFILE, &previous);
 }
 
 std::string BytesOfFile(const std::string &path)

@@ -19,16 +19,29 @@ private:
     std::filesystem::path folder;
 };
 
+/// While the object lives, the soft limit of a resource of the process has the given value.
+class ResourceLimit {
+public:
+    using Resource = decltype(RLIMIT_FSIZE);
+
+    ResourceLimit(Resource resource, rlim_t value);
+    ResourceLimit(const ResourceLimit &) = delete;
+    ResourceLimit &operator=(const ResourceLimit &) = delete;
+    ~ResourceLimit();
+
+private:
+    Resource resource;
+    rlimit previous{};
+};
+
 /// While the object lives, a write beyond the given size of any file fails, as on a full disk.
 class FileSizeLimit {
 public:
     explicit FileSizeLimit(std::size_t bytes);
-    FileSizeLimit(const FileSizeLimit &) = delete;
-    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
     ~FileSizeLimit();
 
 private:
-    rlimit previous{};
+    ResourceLimit limit;
 };
 
 /// While the object lives, no file can be locked, as on some network file systems.
@@ -45,12 +58,10 @@ public:
 class AllDescriptorsTaken {
 public:
     AllDescriptorsTaken();
-    AllDescriptorsTaken(const AllDescriptorsTaken &) = delete;
-    AllDescriptorsTaken &operator=(const AllDescriptorsTaken &) = delete;
     ~AllDescriptorsTaken();
 
 private:
-    rlimit previous{};
+    ResourceLimit limit{RLIMIT_NOFILE, 64};
     std::vector<int> taken;
 };
 
